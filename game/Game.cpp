@@ -1,0 +1,229 @@
+#include "game/Game.h"
+
+#include "game/Scoreboard.h"
+#include "game/XmlAttributes.h"
+#include "items/Item.h"
+#include "player/BrambleKobold.h"
+
+#include <wx/log.h>
+#include <wx/sstream.h>
+#include <wx/wfstream.h>
+#include <wx/xml/xml.h>
+
+namespace
+{
+/// Where the level messages stand on screen (virtual pixels, not scrolled).
+const wxPoint2DDouble LevelBeginPlace(500, 500);
+const wxPoint2DDouble LevelEndPlace(400, 400);
+
+/// Point size of the level messages.
+constexpr int MessagePointSize = 60;
+} // namespace
+
+Game::Game()
+{
+    background = std::make_unique<wxImage>("images/backgroundForest.png", wxBITMAP_TYPE_ANY);
+    levelBegin = true;
+}
+
+Game::~Game() = default;
+
+void Game::Load(const wxString& fileName)
+{
+    wxFileInputStream stream(fileName);
+    LoadStream(stream);
+}
+
+void Game::LoadText(const wxString& text)
+{
+    wxStringInputStream stream(text);
+    LoadStream(stream);
+}
+
+void Game::LoadStream(wxInputStream& stream)
+{
+    wxXmlDocument document;
+    bool loaded;
+    {
+        // The game reports a bad level itself, in one box; the toolkit's own report of the
+        // same failure would be a second one.
+        wxLogNull quiet;
+        loaded = stream.IsOk() && document.Load(stream) && document.GetRoot() != nullptr;
+    }
+    if (!loaded)
+    {
+        if (reportError)
+        {
+            reportError("error", "Message");
+        }
+        return;
+    }
+
+    items.clear();
+    for (auto child = document.GetRoot()->GetChildren(); child != nullptr; child = child->GetNext())
+    {
+        if (child->GetName() == "declarations")
+        {
+            XmlDeclaration(child);
+        }
+        else if (child->GetName() == "items")
+        {
+            XmlItem(child);
+        }
+    }
+}
+
+void Game::XmlDeclaration(wxXmlNode* node)
+{
+    for (auto child = node->GetChildren(); child != nullptr; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+        {
+            continue;
+        }
+        auto name = child->GetName();
+        auto id = child->GetAttribute("id", "");
+        // An id taken by a simple kind stays taken: later declarations of it in any table, in
+        // this level or a later one, are ignored.
+        if (itemDeclarations.count(id) != 0)
+        {
+            continue;
+        }
+        if (name == "background" || name == "wall" || name == "tuition-up" || name == "door" ||
+            name == "villain" || name == "invincibility")
+        {
+            itemDeclarations[id] = ItemDeclaration{id, child->GetAttribute("image", "")};
+        }
+        else if (name == "money")
+        {
+            moneyDeclarations[id] = MoneyDeclaration{id, child->GetAttribute("image", ""),
+                                                     XmlAttributes::ReadDecimal(child, "value")};
+        }
+        else if (name == "platform")
+        {
+            platformDeclarations[id] = PlatformDeclaration{id, child->GetAttribute("mid-image", ""),
+                                                           child->GetAttribute("left-image", ""),
+                                                           child->GetAttribute("right-image", "")};
+        }
+    }
+}
+
+void Game::XmlItem(wxXmlNode*)
+{
+    // The kinds of item arrive with the item classes.
+}
+
+void Game::Update(double elapsed)
+{
+    for (auto item : items)
+    {
+        item->Update(elapsed);
+    }
+}
+
+void Game::DrawBackground(wxGraphicsContext& graphics)
+{
+    if (!background->IsOk())
+    {
+        return;
+    }
+    if (backgroundBitmap.IsNull())
+    {
+        backgroundBitmap = graphics.CreateBitmapFromImage(*background);
+    }
+    int width = background->GetWidth();
+    int height = background->GetHeight();
+    // Device pixels: the backdrop neither scales nor scrolls.
+    graphics.DrawBitmap(backgroundBitmap, 0, 0, width, height);
+    graphics.DrawBitmap(backgroundBitmap, width, 0, width, height);
+}
+
+void Game::OnDraw(std::shared_ptr<wxGraphicsContext> graphics, int width, int height,
+                  std::shared_ptr<BrambleKobold> player)
+{
+    scale = height / VirtualHeight;
+    graphics->Scale(scale, scale);
+
+    double visibleWidth = width / scale;
+
+    graphics->PushState();
+    // Scroll sideways so that the player stays in the middle; never up or down.
+    graphics->Translate(visibleWidth / 2 - player->GetPosition().X(), 0);
+
+    auto count = items.size();
+    for (size_t i = 0; i < count; i++)
+    {
+        items[i]->Draw(graphics);
+    }
+    player->Draw(graphics);
+
+    // The scale stays for the messages and the scoreboard, the scroll does not.
+    graphics->PopState();
+}
+
+void Game::DrawMessage(wxGraphicsContext& graphics, const wxString& text, double x, double y)
+{
+    wxFont font(MessagePointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    graphics.SetFont(font, *wxBLUE);
+    graphics.DrawText(text, x, y);
+}
+
+void Game::DrawLevelState(std::shared_ptr<BrambleKobold> player,
+                          std::shared_ptr<wxGraphicsContext> graphics)
+{
+    if (levelBegin)
+    {
+        DrawMessage(*graphics, "Level Begin!", LevelBeginPlace.m_x, LevelBeginPlace.m_y);
+        levelBegin = false;
+    }
+    if (levelComplete)
+    {
+        // Left set: the view moves on to the next level at the start of the next frame.
+        DrawMessage(*graphics, "Level Complete!", LevelEndPlace.m_x, LevelEndPlace.m_y);
+    }
+    if (fellOut)
+    {
+        DrawMessage(*graphics, "You Lose!", LevelEndPlace.m_x, LevelEndPlace.m_y);
+        ResetLevel(player);
+        fellOut = false;
+    }
+    if (lost)
+    {
+        DrawMessage(*graphics, "You Lose!", LevelEndPlace.m_x, LevelEndPlace.m_y);
+        ResetLevel(player);
+        lost = false;
+    }
+}
+
+void Game::DrawScoreboard(std::shared_ptr<wxGraphicsContext> graphics,
+                          std::shared_ptr<Scoreboard> board)
+{
+    board->Draw(graphics);
+    scoreboard = std::move(board);
+}
+
+void Game::ResetLevel(std::shared_ptr<BrambleKobold> player)
+{
+    player->Reset();
+    lost = false;
+    if (scoreboard != nullptr)
+    {
+        scoreboard->money = 0;
+    }
+    moneyMultiplier = 1.0;
+    invincible = false;
+    levelBegin = true;
+}
+
+std::vector<std::shared_ptr<Item>> Game::CollisionTest(Item* player)
+{
+    std::vector<std::shared_ptr<Item>> touching;
+    for (const auto& item : items)
+    {
+        if (item->CollisionTest(player))
+        {
+            touching.push_back(item);
+        }
+    }
+    return touching;
+}

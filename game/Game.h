@@ -1,0 +1,99 @@
+#pragma once
+
+#include "game/Declarations.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+class BrambleKobold;
+class Item;
+class Scoreboard;
+class wxInputStream;
+class wxXmlNode;
+
+/// The world of the level being played: its items, the flags through which the items, the
+/// player and the view tell each other what happened, and the drawing of a frame.
+class Game
+{
+public:
+    /// Shows a failure to the user: message and caption. The window installs a message box;
+    /// tests install a recorder.
+    using ErrorReporter = std::function<void(const wxString& message, const wxString& caption)>;
+
+    Game();
+    ~Game();
+
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Replaces the items by those of a level file. A file that cannot be read or parsed is
+    /// reported and leaves the current level as it was.
+    void Load(const wxString& fileName);
+    /// The same, from the text of a level document.
+    void LoadText(const wxString& text);
+
+    void Update(double elapsed);
+    void DrawBackground(wxGraphicsContext& graphics);
+    void OnDraw(std::shared_ptr<wxGraphicsContext> graphics, int width, int height,
+                std::shared_ptr<BrambleKobold> player);
+    void DrawLevelState(std::shared_ptr<BrambleKobold> player,
+                        std::shared_ptr<wxGraphicsContext> graphics);
+    void DrawScoreboard(std::shared_ptr<wxGraphicsContext> graphics,
+                        std::shared_ptr<Scoreboard> scoreboard);
+    void ResetLevel(std::shared_ptr<BrambleKobold> player);
+
+    /// The items touching the player, in list order.
+    std::vector<std::shared_ptr<Item>> CollisionTest(Item* player);
+
+    void SetScoreboard(std::shared_ptr<Scoreboard> value) { scoreboard = std::move(value); }
+    const std::shared_ptr<Scoreboard>& GetScoreboard() const { return scoreboard; }
+
+    void SetErrorReporter(ErrorReporter reporter) { reportError = std::move(reporter); }
+
+    const std::vector<std::shared_ptr<Item>>& Items() const { return items; }
+    void AddItem(std::shared_ptr<Item> item) { items.push_back(std::move(item)); }
+
+    ItemDeclarations& GetItemDeclarations() { return itemDeclarations; }
+    MoneyDeclarations& GetMoneyDeclarations() { return moneyDeclarations; }
+    PlatformDeclarations& GetPlatformDeclarations() { return platformDeclarations; }
+    const wxString& GetImagesDirectory() const { return imagesDirectory; }
+
+    /// Window pixels per virtual pixel in the last frame drawn.
+    double GetScale() const { return scale; }
+
+    bool lost = false;
+    bool fellOut = false;
+    double moneyMultiplier = 1.0;
+    bool levelComplete = false;
+    bool invincible = false;
+    bool levelBegin = false;
+
+    /// Height of the world that every window shows, however tall (virtual pixels).
+    static constexpr double VirtualHeight = 1024;
+
+private:
+    void LoadStream(wxInputStream& stream);
+    void XmlDeclaration(wxXmlNode* node);
+    void XmlItem(wxXmlNode* node);
+    void DrawMessage(wxGraphicsContext& graphics, const wxString& text, double x, double y);
+
+    /// The fixed backdrop, drawn unscaled and unscrolled behind the level.
+    std::unique_ptr<wxImage> background;
+    wxGraphicsBitmap backgroundBitmap;
+
+    double scale = 0;
+
+    ItemDeclarations itemDeclarations;
+    MoneyDeclarations moneyDeclarations;
+    PlatformDeclarations platformDeclarations;
+    wxString imagesDirectory = "images";
+
+    std::vector<std::shared_ptr<Item>> items;
+
+    std::shared_ptr<Scoreboard> scoreboard;
+    ErrorReporter reportError;
+};

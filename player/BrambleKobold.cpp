@@ -1,0 +1,111 @@
+#include "player/BrambleKobold.h"
+
+#include "game/Game.h"
+
+double BrambleKobold::horizontalSpeed = 0;
+
+const std::map<std::string, wxString> BrambleKobold::sprites = {
+    {"Kobold", "images/kobold.png"},
+    {"LeftKoboldOne", "images/kobold-walk-left-1.png"},
+    {"LeftKoboldTwo", "images/kobold-walk-left-2.png"},
+    {"RightKoboldOne", "images/kobold-walk-right-1.png"},
+    {"RightKoboldTwo", "images/kobold-walk-right-2.png"},
+};
+
+BrambleKobold::BrambleKobold(Game* game, double x, double y) : Item(game)
+{
+    for (const auto& [name, file] : sprites)
+    {
+        pictures[name].image = std::make_shared<wxImage>(file, wxBITMAP_TYPE_ANY);
+    }
+    // The touch box keeps the standing picture's size whichever sprite is drawn.
+    SetImage(pictures["Kobold"].image);
+    SetPosition({x, y});
+}
+
+BrambleKobold::~BrambleKobold() = default;
+
+void BrambleKobold::MoveLeft()
+{
+    horizontalSpeed = -WalkingSpeed;
+    leftPressed = true;
+}
+
+void BrambleKobold::MoveRight()
+{
+    horizontalSpeed = WalkingSpeed;
+    rightPressed = true;
+}
+
+void BrambleKobold::Stop()
+{
+    horizontalSpeed = 0;
+}
+
+void BrambleKobold::Reset()
+{
+    SetPosition({StartX, StartY});
+    SetVelocity({0, JumpSpeed});
+    jumping = false;
+}
+
+void BrambleKobold::Jump()
+{
+    if (jumping)
+    {
+        return;
+    }
+    SetVelocity({0, JumpSpeed});
+    jumping = true;
+}
+
+void BrambleKobold::Update(double step)
+{
+    elapsed = step;
+
+    Vector start = GetPosition();
+    Vector speed(horizontalSpeed, GetVelocity().Y());
+    if (jumping)
+    {
+        speed.SetY(speed.Y() + Gravity * step);
+    }
+    Vector next = start + speed * step;
+
+    SetPosition(next);
+
+    SetVelocity(speed);
+
+    // Below the bottom of the world by more than the kobold's own height.
+    if (GetPosition().Y() > GetHeight() + Game::VirtualHeight)
+    {
+        GetGame()->fellOut = true;
+    }
+}
+
+const std::string& BrambleKobold::ChooseSprite()
+{
+    static const std::string standing = "Kobold";
+    static const std::string left[] = {"LeftKoboldOne", "LeftKoboldTwo"};
+    static const std::string right[] = {"RightKoboldOne", "RightKoboldTwo"};
+
+    if (horizontalSpeed == 0)
+    {
+        return standing;
+    }
+    frameTime += elapsed;
+    // Reaching the frame time exactly is enough; at most one change per draw.
+    if (frameTime >= frameDuration)
+    {
+        frameTime -= frameDuration;
+        frame = (frame + 1) % 2;
+    }
+    return horizontalSpeed < 0 ? left[frame] : right[frame];
+}
+
+void BrambleKobold::Draw(std::shared_ptr<wxGraphicsContext> graphics)
+{
+    spriteName = ChooseSprite();
+    auto& sprite = pictures[spriteName];
+    DrawCentred(*graphics, BitmapOf(sprite.bitmap, *graphics, *sprite.image), *sprite.image,
+                GetPosition());
+}
