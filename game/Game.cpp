@@ -1,11 +1,22 @@
 #include "game/Game.h"
 
+#include "game/LevelText.h"
 #include "game/Scoreboard.h"
 #include "game/XmlAttributes.h"
-#include "items/Item.h"
+#include "items/ItemBackground.h"
+#include "items/ItemDoor.h"
+#include "items/ItemInvincibility.h"
+#include "items/ItemMoney.h"
+#include "items/ItemPlatform.h"
+#include "items/ItemTuitionUp.h"
+#include "items/ItemVillain.h"
+#include "items/ItemWall.h"
 #include "player/BrambleKobold.h"
 
+#include <wx/arrstr.h>
+#include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/wfstream.h>
 #include <wx/xml/xml.h>
@@ -42,13 +53,16 @@ void Game::LoadText(const wxString& text)
 
 void Game::LoadStream(wxInputStream& stream)
 {
+    std::string text;
     wxXmlDocument document;
-    bool loaded;
+    bool loaded = LevelText::Read(stream, text) && LevelText::Acceptable(text);
+    if (loaded)
     {
         // The game reports a bad level itself, in one box; the toolkit's own report of the
         // same failure would be a second one.
         wxLogNull quiet;
-        loaded = stream.IsOk() && document.Load(stream) && document.GetRoot() != nullptr;
+        wxMemoryInputStream memory(text.data(), text.size());
+        loaded = document.Load(memory) && document.GetRoot() != nullptr;
     }
     if (!loaded)
     {
@@ -71,6 +85,8 @@ void Game::LoadStream(wxInputStream& stream)
             XmlItem(child);
         }
     }
+    // Pictures are shared within one level; the next load reads the files afresh.
+    pictures.clear();
 }
 
 void Game::XmlDeclaration(wxXmlNode* node)
@@ -108,9 +124,102 @@ void Game::XmlDeclaration(wxXmlNode* node)
     }
 }
 
-void Game::XmlItem(wxXmlNode*)
+namespace
 {
-    // The kinds of item arrive with the item classes.
+/// A new item of the kind an element of "items" names, or nothing for any other name.
+std::shared_ptr<Item> MakeItem(const wxString& name, Game* game)
+{
+    if (name == "money")
+    {
+        return std::make_shared<ItemMoney>(game);
+    }
+    if (name == "platform")
+    {
+        return std::make_shared<ItemPlatform>(game);
+    }
+    if (name == "background")
+    {
+        return std::make_shared<ItemBackground>(game);
+    }
+    if (name == "wall")
+    {
+        return std::make_shared<ItemWall>(game);
+    }
+    if (name == "tuition-up")
+    {
+        return std::make_shared<ItemTuitionUp>(game);
+    }
+    if (name == "invincibility")
+    {
+        return std::make_shared<ItemInvincibility>(game);
+    }
+    if (name == "door")
+    {
+        return std::make_shared<ItemDoor>(game);
+    }
+    if (name == "villain")
+    {
+        return std::make_shared<ItemVillain>(game);
+    }
+    return nullptr;
+}
+
+/// A picture name that stays inside the images directory: relative, and never stepping up.
+bool StaysInside(const wxString& fileName)
+{
+    if (fileName.empty() || fileName.StartsWith("/"))
+    {
+        return false;
+    }
+    for (const auto& part : wxSplit(fileName, '/', 0))
+    {
+        if (part == "..")
+        {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+void Game::XmlItem(wxXmlNode* node)
+{
+    for (auto child = node->GetChildren(); child != nullptr; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+        {
+            continue;
+        }
+        auto item = MakeItem(child->GetName(), this);
+        if (item == nullptr)
+        {
+            continue;
+        }
+        item->XmlLoad(child);
+        items.push_back(std::move(item));
+    }
+}
+
+std::shared_ptr<wxImage> Game::LoadPicture(const wxString& fileName)
+{
+    auto known = pictures.find(fileName);
+    if (known != pictures.end())
+    {
+        return known->second;
+    }
+
+    auto path = imagesDirectory + "/" + fileName;
+    auto picture = std::make_shared<wxImage>();
+    if (StaysInside(fileName) && wxFileName::FileExists(path))
+    {
+        picture->LoadFile(path, wxBITMAP_TYPE_ANY);
+    }
+    else
+    {
+        wxLogError("Cannot read the picture \"%s\".", path);
+    }
+    pictures[fileName] = picture;
+    return picture;
 }
 
 void Game::Update(double elapsed)
@@ -142,6 +251,11 @@ void Game::OnDraw(std::shared_ptr<wxGraphicsContext> graphics, int width, int he
                   std::shared_ptr<BrambleKobold> player)
 {
     scale = height / VirtualHeight;
+    if (scale <= 0)
+    {
+        // A window with no height shows nothing of the world.
+        return;
+    }
     graphics->Scale(scale, scale);
 
     double visibleWidth = width / scale;

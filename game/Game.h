@@ -3,6 +3,7 @@
 #include "game/Declarations.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,11 @@ public:
     PlatformDeclarations& GetPlatformDeclarations() { return platformDeclarations; }
     const wxString& GetImagesDirectory() const { return imagesDirectory; }
 
+    /// A picture of the images directory, read once per level load however many items show it.
+    /// A name that would lead outside the directory, or to anything but a file, is refused and
+    /// reported, and gives an invalid picture like a file that cannot be read.
+    std::shared_ptr<wxImage> LoadPicture(const wxString& fileName);
+
     /// Window pixels per virtual pixel in the last frame drawn.
     double GetScale() const { return scale; }
 
@@ -93,6 +99,9 @@ private:
     wxString imagesDirectory = "images";
 
     std::vector<std::shared_ptr<Item>> items;
+
+    /// The pictures read by the level load under way, by file name.
+    std::map<wxString, std::shared_ptr<wxImage>> pictures;
 
     std::shared_ptr<Scoreboard> scoreboard;
     ErrorReporter reportError;

@@ -4,6 +4,9 @@
 #include "game/XmlAttributes.h"
 #include "player/ItemVisitor.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <wx/xml/xml.h>
 
 Item::Item(Game* game) : game(game) {}
@@ -23,7 +26,7 @@ void Item::XmlLoad(wxXmlNode* node)
 {
     auto id = node->GetAttribute("id", "");
     const auto& declaration = game->GetItemDeclarations()[id];
-    image = LoadPicture(game, declaration.imageName);
+    image = game->LoadPicture(declaration.imageName);
     position = XmlAttributes::ReadPosition(node);
 }
 
@@ -66,12 +69,6 @@ void Item::Accept(ItemVisitor* visitor)
     visitor->VisitItem();
 }
 
-std::shared_ptr<wxImage> Item::LoadPicture(Game* game, const wxString& fileName)
-{
-    auto path = game->GetImagesDirectory() + "/" + fileName;
-    return std::make_shared<wxImage>(path, wxBITMAP_TYPE_ANY);
-}
-
 void Item::DrawCentred(wxGraphicsContext& graphics, const wxGraphicsBitmap& bitmap,
                        const wxImage& picture, const Vector& centre)
 {
@@ -82,9 +79,70 @@ void Item::DrawCentred(wxGraphicsContext& graphics, const wxGraphicsBitmap& bitm
     int width = picture.GetWidth();
     int height = picture.GetHeight();
     // Whole-number corners, truncated toward zero (not floored) on purpose.
-    double left = static_cast<long>(centre.X() - width / 2);
-    double top = static_cast<long>(centre.Y() - height / 2);
-    graphics.DrawBitmap(bitmap, left, top, width + 1, height);
+    double left = std::trunc(centre.X() - width / 2);
+    double top = std::trunc(centre.Y() - height / 2);
+    DrawIfVisible(graphics, VisibleArea(graphics), bitmap, left, top, width + 1, height);
+}
+
+wxRect2DDouble Item::VisibleArea(wxGraphicsContext& graphics)
+{
+    double surfaceWidth = 0;
+    double surfaceHeight = 0;
+    graphics.GetSize(&surfaceWidth, &surfaceHeight);
+
+    double a, b, c, d, tx, ty;
+    graphics.GetTransform().Get(&a, &b, &c, &d, &tx, &ty);
+    double determinant = a * d - b * c;
+    if (!std::isfinite(determinant) || std::abs(determinant) < 1e-12)
+    {
+        // A window with no height shows nothing of the world.
+        return {};
+    }
+
+    // The surface's corners taken back into user space.
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+    for (double x : {0.0, surfaceWidth})
+    {
+        for (double y : {0.0, surfaceHeight})
+        {
+            double ux = (d * (x - tx) - c * (y - ty)) / determinant;
+            double uy = (a * (y - ty) - b * (x - tx)) / determinant;
+            left = std::min(left, ux);
+            right = std::max(right, ux);
+            top = std::min(top, uy);
+            bottom = std::max(bottom, uy);
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+std::pair<int64_t, int64_t> Item::TilesInView(double visibleFrom, double visibleTo, double start,
+                                              int64_t step, int64_t count)
+{
+    // One tile of margin each way: tiles are a pixel longer than their step.
+    double first = std::floor((visibleFrom - start) / step) - 1;
+    double last = std::ceil((visibleTo - start) / step) + 1;
+    if (!(first <= last) || count <= 0)
+    {
+        return {0, -1};
+    }
+    double end = static_cast<double>(count - 1);
+    first = std::clamp(first, 0.0, end + 1);
+    last = std::clamp(last, -1.0, end);
+    return {static_cast<int64_t>(first), static_cast<int64_t>(last)};
+}
+
+void Item::DrawIfVisible(wxGraphicsContext& graphics, const wxRect2DDouble& visible,
+                         const wxGraphicsBitmap& bitmap, double x, double y, double width,
+                         double height)
+{
+    // A one-pixel margin keeps pictures whose edge is resampled into view.
+    if (x > visible.GetRight() + 1 || x + width < visible.GetLeft() - 1 ||
+        y > visible.GetBottom() + 1 || y + height < visible.GetTop() - 1)
+    {
+        return;
+    }
+    graphics.DrawBitmap(bitmap, x, y, width, height);
 }
 
 const wxGraphicsBitmap& Item::BitmapOf(wxGraphicsBitmap& bitmap, wxGraphicsContext& graphics,

@@ -2,7 +2,9 @@
 
 #include "common/Vector.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include <wx/graphics.h>
 #include <wx/image.h>
@@ -40,18 +42,35 @@ public:
 
     const std::shared_ptr<wxImage>& GetImage() const { return image; }
 
-    /// Loads a picture from the world's images directory. A file that cannot be read gives an
-    /// invalid image, which measures 0 by 0 and draws nothing.
-    static std::shared_ptr<wxImage> LoadPicture(Game* game, const wxString& fileName);
-
     /// Draws a picture centred on a point by the placement rule every item shares: the corner is
     /// the point less the picture's integer half size, truncated toward zero, and the picture is
     /// stretched one pixel wider than itself so that neighbouring pictures leave no seam.
     static void DrawCentred(wxGraphicsContext& graphics, const wxGraphicsBitmap& bitmap,
                             const wxImage& picture, const Vector& centre);
 
+    /// The part of the context's user space that reaches its surface: a picture wholly outside
+    /// it cannot change a pixel, so the tiling items skip it and their work per frame stays
+    /// bounded by the window, whatever sizes a level file gives them.
+    static wxRect2DDouble VisibleArea(wxGraphicsContext& graphics);
+
+    /// Draws a bitmap unless it lies wholly outside the visible area.
+    static void DrawIfVisible(wxGraphicsContext& graphics, const wxRect2DDouble& visible,
+                              const wxGraphicsBitmap& bitmap, double x, double y, double width,
+                              double height);
+
 protected:
     void SetImage(std::shared_ptr<wxImage> value) { image = std::move(value); }
+
+    /// The item's own picture as a graphics bitmap, made at the first draw and kept.
+    const wxGraphicsBitmap& OwnBitmap(wxGraphicsContext& graphics)
+    {
+        return BitmapOf(bitmap, graphics, *image);
+    }
+
+    /// The first and last of count tiles, laid from start every step along one axis, that can
+    /// reach the span from visibleFrom to visibleTo; first > last when none can.
+    static std::pair<int64_t, int64_t> TilesInView(double visibleFrom, double visibleTo,
+                                                   double start, int64_t step, int64_t count);
 
     /// The graphics bitmap of a picture, made at the first draw and kept for every later frame.
     static const wxGraphicsBitmap& BitmapOf(wxGraphicsBitmap& bitmap, wxGraphicsContext& graphics,

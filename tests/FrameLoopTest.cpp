@@ -1,14 +1,10 @@
+#include "TestFolder.h"
 #include "TestItems.h"
 #include "TestPictures.h"
 
 #include "game/GamePlay.h"
 #include "game/Scoreboard.h"
 #include "player/BrambleKobold.h"
-
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -106,33 +102,17 @@ TEST_F(FrameLoop, MeasuresEachFrameFromThePreviousOne)
 }
 
 /// A folder of four small levels, each marking itself with a declaration of its own.
-class LevelFolder
+class LevelFolder : public TestFolder
 {
 public:
     LevelFolder()
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("bramble-levels-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder / "levels");
         for (int level = 0; level <= 3; level++)
         {
-            std::ofstream file(folder / "levels" / ("level" + std::to_string(level) + ".xml"));
-            file << "<level><declarations><door id=\"level" << level
-                 << "\" image=\"none.png\"/></declarations><items/></level>";
+            Level(level, "<level><declarations><door id=\"level" + std::to_string(level) +
+                             "\" image=\"none.png\"/></declarations><items/></level>");
         }
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
     }
-
-    ~LevelFolder()
-    {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-
-private:
-    std::filesystem::path folder;
-    std::filesystem::path previous;
 };
 
 bool Loaded(Game& game, int level)

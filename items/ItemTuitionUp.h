@@ -1,0 +1,9 @@
+#pragma once
+
+#include "items/Item.h"
+
+class ItemTuitionUp : public Item
+{
+public:
+    explicit ItemTuitionUp(Game* game) : Item(game) {}
+};
