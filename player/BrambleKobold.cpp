@@ -1,6 +1,8 @@
 #include "player/BrambleKobold.h"
 
 #include "game/Game.h"
+#include "player/HorizontalVisit.h"
+#include "player/VerticalVisit.h"
 
 double BrambleKobold::horizontalSpeed = 0;
 
@@ -71,8 +73,24 @@ void BrambleKobold::Update(double step)
     }
     Vector next = start + speed * step;
 
-    SetPosition(next);
+    // First along X, pushed out sideways by what it then touches; then along Y, landed or
+    // bumped by what it touches there. Each pass asks the world afresh.
+    SetPosition({next.X(), start.Y()});
+    HorizontalVisit horizontal(this);
+    for (const auto& item : GetGame()->CollisionTest(this))
+    {
+        item->Accept(&horizontal);
+    }
 
+    SetPosition({GetPosition().X(), next.Y()});
+    VerticalVisit vertical(this);
+    for (const auto& item : GetGame()->CollisionTest(this))
+    {
+        item->Accept(&vertical);
+    }
+
+    // The speed of this step is kept whatever the visits stored: standing on a platform, the
+    // kobold sinks into it by its landing speed every step and is put back on top.
     SetVelocity(speed);
 
     // Below the bottom of the world by more than the kobold's own height.

@@ -41,6 +41,9 @@ public:
     static constexpr double JumpSpeed = -800;
     /// Gravity while in the air (virtual pixels per second per second).
     static constexpr double Gravity = 1000;
+    /// Gap left between the kobold and what it was pushed out of, so that the next touch test
+    /// no longer finds them touching (virtual pixels).
+    static constexpr double Clearance = 0.01;
     /// Where every attempt at a level starts (virtual pixels).
     static constexpr double StartX = 500;
     static constexpr double StartY = 550;
