@@ -87,6 +87,7 @@ void Game::LoadStream(wxInputStream& stream)
     }
     // Pictures are shared within one level; the next load reads the files afresh.
     pictures.clear();
+    scaledPictures.Prune();
 }
 
 void Game::XmlDeclaration(wxXmlNode* node)

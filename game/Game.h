@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Declarations.h"
+#include "game/ScaledPictures.h"
 
 #include <functional>
 #include <map>
@@ -68,6 +69,9 @@ public:
     /// reported, and gives an invalid picture like a file that cannot be read.
     std::shared_ptr<wxImage> LoadPicture(const wxString& fileName);
 
+    /// The item pictures at the window's scale.
+    ScaledPictures& GetScaledPictures() { return scaledPictures; }
+
     /// Window pixels per virtual pixel in the last frame drawn.
     double GetScale() const { return scale; }
 
@@ -105,4 +109,5 @@ private:
 
     std::shared_ptr<Scoreboard> scoreboard;
     ErrorReporter reportError;
+    ScaledPictures scaledPictures;
 };

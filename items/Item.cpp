@@ -15,11 +15,7 @@ Item::~Item() = default;
 
 void Item::Draw(std::shared_ptr<wxGraphicsContext> graphics)
 {
-    if (image == nullptr)
-    {
-        return;
-    }
-    DrawCentred(*graphics, BitmapOf(bitmap, *graphics, *image), *image, position);
+    DrawCentred(*graphics, image, bitmap, position);
 }
 
 void Item::XmlLoad(wxXmlNode* node)
@@ -69,19 +65,20 @@ void Item::Accept(ItemVisitor* visitor)
     visitor->VisitItem();
 }
 
-void Item::DrawCentred(wxGraphicsContext& graphics, const wxGraphicsBitmap& bitmap,
-                       const wxImage& picture, const Vector& centre)
+void Item::DrawCentred(wxGraphicsContext& graphics, const std::shared_ptr<wxImage>& picture,
+                       wxGraphicsBitmap& pictureBitmap, const Vector& centre)
 {
-    if (!picture.IsOk())
+    if (picture == nullptr || !picture->IsOk())
     {
         return;
     }
-    int width = picture.GetWidth();
-    int height = picture.GetHeight();
+    int width = picture->GetWidth();
+    int height = picture->GetHeight();
     // Whole-number corners, truncated toward zero (not floored) on purpose.
     double left = std::trunc(centre.X() - width / 2);
     double top = std::trunc(centre.Y() - height / 2);
-    DrawIfVisible(graphics, VisibleArea(graphics), bitmap, left, top, width + 1, height);
+    DrawPicture(graphics, VisibleArea(graphics), picture, pictureBitmap, left, top, width + 1,
+                height);
 }
 
 wxRect2DDouble Item::VisibleArea(wxGraphicsContext& graphics)
@@ -132,9 +129,9 @@ std::pair<int64_t, int64_t> Item::TilesInView(double visibleFrom, double visible
     return {static_cast<int64_t>(first), static_cast<int64_t>(last)};
 }
 
-void Item::DrawIfVisible(wxGraphicsContext& graphics, const wxRect2DDouble& visible,
-                         const wxGraphicsBitmap& bitmap, double x, double y, double width,
-                         double height)
+void Item::DrawPicture(wxGraphicsContext& graphics, const wxRect2DDouble& visible,
+                       const std::shared_ptr<wxImage>& picture, wxGraphicsBitmap& pictureBitmap,
+                       double x, double y, double width, double height)
 {
     // A one-pixel margin keeps pictures whose edge is resampled into view.
     if (x > visible.GetRight() + 1 || x + width < visible.GetLeft() - 1 ||
@@ -142,7 +139,11 @@ void Item::DrawIfVisible(wxGraphicsContext& graphics, const wxRect2DDouble& visi
     {
         return;
     }
-    graphics.DrawBitmap(bitmap, x, y, width, height);
+    if (game->GetScaledPictures().Draw(graphics, picture, x, y, width, height))
+    {
+        return;
+    }
+    graphics.DrawBitmap(BitmapOf(pictureBitmap, graphics, *picture), x, y, width, height);
 }
 
 const wxGraphicsBitmap& Item::BitmapOf(wxGraphicsBitmap& bitmap, wxGraphicsContext& graphics,

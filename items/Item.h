@@ -42,30 +42,28 @@ public:
 
     const std::shared_ptr<wxImage>& GetImage() const { return image; }
 
-    /// Draws a picture centred on a point by the placement rule every item shares: the corner is
-    /// the point less the picture's integer half size, truncated toward zero, and the picture is
-    /// stretched one pixel wider than itself so that neighbouring pictures leave no seam.
-    static void DrawCentred(wxGraphicsContext& graphics, const wxGraphicsBitmap& bitmap,
-                            const wxImage& picture, const Vector& centre);
-
     /// The part of the context's user space that reaches its surface: a picture wholly outside
     /// it cannot change a pixel, so the tiling items skip it and their work per frame stays
     /// bounded by the window, whatever sizes a level file gives them.
     static wxRect2DDouble VisibleArea(wxGraphicsContext& graphics);
 
-    /// Draws a bitmap unless it lies wholly outside the visible area.
-    static void DrawIfVisible(wxGraphicsContext& graphics, const wxRect2DDouble& visible,
-                              const wxGraphicsBitmap& bitmap, double x, double y, double width,
-                              double height);
-
 protected:
     void SetImage(std::shared_ptr<wxImage> value) { image = std::move(value); }
 
-    /// The item's own picture as a graphics bitmap, made at the first draw and kept.
-    const wxGraphicsBitmap& OwnBitmap(wxGraphicsContext& graphics)
-    {
-        return BitmapOf(bitmap, graphics, *image);
-    }
+    /// Draws a picture centred on a point by the placement rule every item shares: the corner is
+    /// the point less the picture's integer half size, truncated toward zero, and the picture is
+    /// stretched one pixel wider than itself so that neighbouring pictures leave no seam.
+    void DrawCentred(wxGraphicsContext& graphics, const std::shared_ptr<wxImage>& picture,
+                     wxGraphicsBitmap& pictureBitmap, const Vector& centre);
+
+    /// Draws a picture over a rectangle of the world, unless it lies wholly outside the visible
+    /// area. pictureBitmap keeps the picture's graphics bitmap from one frame to the next.
+    void DrawPicture(wxGraphicsContext& graphics, const wxRect2DDouble& visible,
+                     const std::shared_ptr<wxImage>& picture, wxGraphicsBitmap& pictureBitmap,
+                     double x, double y, double width, double height);
+
+    /// The item's own graphics bitmap, for drawing its own picture.
+    wxGraphicsBitmap& OwnBitmap() { return bitmap; }
 
     /// The first and last of count tiles, laid from start every step along one axis, that can
     /// reach the span from visibleFrom to visibleTo; first > last when none can.

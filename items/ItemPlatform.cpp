@@ -34,8 +34,8 @@ void ItemPlatform::Draw(std::shared_ptr<wxGraphicsContext> graphics)
     {
         int w = leftImage->GetWidth();
         int h = leftImage->GetHeight();
-        DrawIfVisible(context, visible, BitmapOf(leftBitmap, context, *leftImage),
-                      std::trunc(left + 1), std::trunc(position.Y() - h / 2), w, h);
+        DrawPicture(context, visible, leftImage, leftBitmap, std::trunc(left + 1),
+                    std::trunc(position.Y() - h / 2), w, h);
     }
 
     // Tiles step by the middle picture's width and are drawn one pixel wider, so neighbours
@@ -51,14 +51,13 @@ void ItemPlatform::Draw(std::shared_ptr<wxGraphicsContext> graphics)
             const int64_t count = (run + step - 1) / step;
             // The first tile starts one middle picture in, whatever the left end measures.
             const double start = left + step;
-            const auto& bitmap = OwnBitmap(context);
             const double y = std::trunc(position.Y() - h / 2);
             auto [from, to] =
                 TilesInView(visible.GetLeft(), visible.GetRight(), start, step, count);
             for (int64_t k = from; k <= to; k++)
             {
-                DrawIfVisible(context, visible, bitmap, std::trunc(start + k * step), y, step + 1,
-                              h);
+                DrawPicture(context, visible, midImage, OwnBitmap(), std::trunc(start + k * step),
+                            y, step + 1, h);
             }
         }
     }
@@ -68,9 +67,9 @@ void ItemPlatform::Draw(std::shared_ptr<wxGraphicsContext> graphics)
     {
         int w = rightImage->GetWidth();
         int h = rightImage->GetHeight();
-        DrawIfVisible(context, visible, BitmapOf(rightBitmap, context, *rightImage),
-                      std::trunc(position.X() + width * 0.5 - w + 2),
-                      std::trunc(position.Y() - h / 2), w, h);
+        DrawPicture(context, visible, rightImage, rightBitmap,
+                    std::trunc(position.X() + width * 0.5 - w + 2),
+                    std::trunc(position.Y() - h / 2), w, h);
     }
 }
 

@@ -25,7 +25,6 @@ void ItemWall::Draw(std::shared_ptr<wxGraphicsContext> graphics)
     const int64_t step = picture.GetHeight();
     // Whole tiles only: a remainder shorter than a tile stays empty.
     const int64_t count = height / step;
-    const auto& bitmap = OwnBitmap(context);
     const Vector& position = GetPosition();
     const double x = std::trunc(position.X() - w / 2);
     const double top = position.Y() - height * 0.5;
@@ -35,7 +34,8 @@ void ItemWall::Draw(std::shared_ptr<wxGraphicsContext> graphics)
     auto [from, to] = TilesInView(visible.GetTop(), visible.GetBottom(), top, step, count);
     for (int64_t k = from; k <= to; k++)
     {
-        DrawIfVisible(context, visible, bitmap, x, std::trunc(top + k * step), w, step + 1);
+        DrawPicture(context, visible, GetImage(), OwnBitmap(), x, std::trunc(top + k * step), w,
+                    step + 1);
     }
 }
 

@@ -124,6 +124,5 @@ void BrambleKobold::Draw(std::shared_ptr<wxGraphicsContext> graphics)
 {
     spriteName = ChooseSprite();
     auto& sprite = pictures[spriteName];
-    DrawCentred(*graphics, BitmapOf(sprite.bitmap, *graphics, *sprite.image), *sprite.image,
-                GetPosition());
+    DrawCentred(*graphics, sprite.image, sprite.bitmap, GetPosition());
 }

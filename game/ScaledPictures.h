@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+/// Pictures made once at the size the window shows them, and drawn without scaling at whole
+/// device pixels. Drawing a picture through a scaled context resamples it on every frame, which
+/// for a window full of pictures costs most of a frame; a copy made at the window's scale costs
+/// that once. The picture seen is the same, but for resampling at its edges.
+class ScaledPictures
+{
+public:
+    /// Draws a picture over a rectangle of the context's user space, when the context only
+    /// scales and moves. False when it cannot (the caller then draws through the context).
+    bool Draw(wxGraphicsContext& graphics, const std::shared_ptr<wxImage>& picture, double x,
+              double y, double width, double height);
+
+    /// Off: every picture is drawn through the scaled context.
+    void SetEnabled(bool value) { enabled = value; }
+
+    /// Forgets the copies of pictures nobody holds any more.
+    void Prune();
+
+private:
+    struct Copy
+    {
+        int width;
+        int height;
+        wxGraphicsBitmap bitmap;
+    };
+    struct Entry
+    {
+        /// Tells a picture still alive from a new one that took its address.
+        std::weak_ptr<wxImage> picture;
+        std::vector<Copy> copies;
+    };
+
+    const wxGraphicsBitmap& CopyOf(wxGraphicsContext& graphics,
+                                   const std::shared_ptr<wxImage>& picture, int width, int height);
+
+    bool enabled = true;
+    /// The scale the copies were made for; a new scale makes them anew.
+    double scaleX = 0;
+    double scaleY = 0;
+    std::map<const wxImage*, Entry> entries;
+};
