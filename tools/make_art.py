@@ -177,6 +177,276 @@ def kobold(legs):
     return sprite(KOBOLD_HEAD + KOBOLD_BODY + KOBOLD_LEGS[legs], KOBOLD_PALETTE, 4)
 
 
+
+def upscale(small, factor=4):
+    """Every pixel of a small picture as a square of factor by factor pixels."""
+    out = Picture(small.width * factor, small.height * factor)
+    for y, row in enumerate(small.rows):
+        for x, colour in enumerate(row):
+            out.rect(x * factor, y * factor, factor, factor, colour)
+    return out
+
+
+# One palette for the forest at dusk: deep violets, mossy greens, warm lamplight.
+INK = (34, 24, 40, 255)
+MOSS_DARK = (48, 88, 60, 255)
+MOSS = (84, 136, 78, 255)
+MOSS_LIGHT = (150, 196, 112, 255)
+EARTH_DARK = (66, 42, 40, 255)
+EARTH = (104, 68, 52, 255)
+EARTH_LIGHT = (138, 96, 70, 255)
+STONE_DARK = (68, 60, 86, 255)
+STONE = (104, 96, 124, 255)
+STONE_LIGHT = (150, 142, 170, 255)
+GOLD_DARK = (150, 92, 24, 255)
+GOLD = (230, 176, 56, 255)
+GOLD_LIGHT = (255, 232, 140, 255)
+
+
+def tile_strip(width, height, seed, paint):
+    """A small picture painted pixel by pixel by paint(x, y, noise)."""
+    seq = Sequence(seed)
+    out = Picture(width, height)
+    for y in range(height):
+        for x in range(width):
+            colour = paint(x, y, seq.next(100))
+            if colour is not None:
+                out.put(x, y, colour)
+    return out
+
+
+def moss_piece(kind):
+    """A mossy earth ledge, 16 by 8 art pixels; the middle piece repeats without a seam."""
+    def paint(x, y, noise):
+        # The ends round off their outer corners.
+        edge = x if kind == "left" else 15 - x if kind == "right" else 99
+        if edge == 0 and (y == 0 or y >= 6):
+            return None
+        if edge == 1 and y == 7:
+            return None
+        if edge == 0:
+            return INK
+        if y == 0:
+            return MOSS_LIGHT if noise < 30 else MOSS
+        if y == 1:
+            return MOSS if noise < 70 else MOSS_DARK
+        if y == 2:
+            return MOSS_DARK if (x * 7) % 5 < 3 else EARTH_DARK
+        if y == 7 or (edge == 1 and y == 6):
+            return INK
+        if noise < 8:
+            return EARTH_LIGHT
+        return EARTH if (x + y) % 5 else EARTH_DARK
+    return upscale(tile_strip(16, 8, 17, paint))
+
+
+def stone_piece(kind):
+    """A slab of violet stone, 16 by 8 art pixels, joints every eight."""
+    def paint(x, y, noise):
+        edge = x if kind == "left" else 15 - x if kind == "right" else 99
+        if edge == 0 and (y == 0 or y == 7):
+            return None
+        if edge == 0 or y == 7:
+            return INK
+        if y == 0:
+            return STONE_LIGHT
+        if x % 8 == 7 and kind == "mid" or (edge == 1 and y > 0):
+            return STONE_DARK
+        if y == 6:
+            return STONE_DARK
+        return STONE_LIGHT if noise < 6 else STONE
+    return upscale(tile_strip(16, 8, 29, paint))
+
+
+def wall_tile():
+    """Mossy stone blocks, 16 by 16 art pixels, stacking and standing side by side seamlessly."""
+    def paint(x, y, noise):
+        row = y // 8
+        shift = 4 if row % 2 else 0
+        bx = (x + shift) % 8
+        by = y % 8
+        if by == 7 or bx == 7:
+            return STONE_DARK if (x + y) % 3 else INK
+        if by == 0 or bx == 0:
+            return STONE_LIGHT
+        if noise < 10:
+            return MOSS
+        return STONE
+    return upscale(tile_strip(16, 16, 41, paint))
+
+
+COIN = [
+    "..oooo..",
+    ".oGGGGo.",
+    "oGLLGGGo",
+    "oGLGdGGo",
+    "oGLGdGGo",
+    "oGGddGGo",
+    ".oGGGGo.",
+    "..oooo..",
+]
+GEM = [
+    "..oooo..",
+    ".oLLppo.",
+    "oLLpppPo",
+    "oLppppPo",
+    ".oppPPo.",
+    "..oPPo..",
+    "...oo...",
+    "........",
+]
+TUITION = [
+    "....oooo....",
+    "...oGGGGo...",
+    "..oGGLLGGo..",
+    "....oGGo....",
+    "oooooGGooooo",
+    "obbbooooBBBo",
+    "obbbbwwbBBBo",
+    "obwwbwwbwwBo",
+    "obbbbwwbBBBo",
+    "obwwbwwbwwBo",
+    "obbbbbbBBBBo",
+    "oooooooooooo",
+]
+SHIELD = [
+    "..oooooooo..",
+    ".oLLLGGGGGo.",
+    "oLLLLGGGGGdo",
+    "oLLoLGGoGGdo",
+    "oLLLoGoGGGdo",
+    "oLLLLoGGGGdo",
+    "oLLLoGoGGGdo",
+    ".oLoLGGoGdo.",
+    ".oLLLGGGGdo.",
+    "..oLLGGGdo..",
+    "...oLGGdo...",
+    "....oooo....",
+]
+DOOR = [
+    "......ssssssss......",
+    "....ssSSSSSSSSss....",
+    "...sSSoooooooSSSs...",
+    "..sSSoowwwwwwooSSs..",
+    ".sSSoowwyyyywwooSSs.",
+    ".sSoowwwyyyywwwooSs.",
+    "sSSowwwwyyyywwwwoSSs",
+    "sSoowwwwyyyywwwwooSs",
+    "sSowwwwwooooowwwwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowwwwwwwwwwwwwwoSs",
+    "sSoiiiiiiiiiiiiiioSs",
+    "sSowwwwwwwwwwwwwwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowWwwwwwwwwGGWwoSs",
+    "sSowWwwwwwwwwGGWwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowwwwwwwwwwwwwwoSs",
+    "sSoiiiiiiiiiiiiiioSs",
+    "sSowwwwwwwwwwwwwwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowWwwwwwwwwwwWwoSs",
+    "sSowwwwwwwwwwwwwwoSs",
+    "sSSooooooooooooooSSs",
+    "sssssssssssssssssssS",
+    "SSSSSSSSSSSSSSSSSSSS",
+]
+BAT = [
+    "oo............oo",
+    "oWo..........oWo",
+    "oWWo...oo...oWWo",
+    "oWWWo.oHHo.oWWWo",
+    "oWWWWoHHHHoWWWWo",
+    "oWWWWWHrHrWWWWWo",
+    ".oWWWWHHHHWWWWo.",
+    ".oWoWWoHHoWWoWo.",
+    "..o.oWooooWo.o..",
+    "......o..o......",
+    "................",
+    "................",
+]
+SPIDER = [
+    ".......oo.......",
+    ".......ll.......",
+    ".......ll.......",
+    "..o...oooo...o..",
+    ".o.o.oBBBBo.o.o.",
+    "o...oBBBBBBo...o",
+    "o..oBBbBBbBBo..o",
+    ".ooBBBBBBBBBBoo.",
+    "o..oBBBBBBBBo..o",
+    "o...oBeBBeBo...o",
+    ".o.o.oBBBBo.o.o.",
+    "..o...oBBo...o..",
+    "......o..o......",
+    "................",
+    "................",
+    "................",
+]
+ITEM_PALETTE = {
+    "o": INK, "G": GOLD, "L": GOLD_LIGHT, "d": GOLD_DARK,
+    "p": (176, 122, 236, 255), "P": (112, 60, 180, 255),
+    "b": (70, 96, 200, 255), "B": (46, 62, 150, 255), "w": (236, 230, 210, 255),
+    "s": STONE_DARK, "S": STONE, "y": (255, 214, 120, 255), "i": (60, 56, 70, 255),
+    "W": (74, 52, 90, 255), "H": (104, 76, 120, 255), "r": (250, 90, 80, 255),
+    "l": (200, 200, 210, 255), "e": (255, 150, 60, 255),
+}
+DOOR_PALETTE = dict(ITEM_PALETTE, w=(132, 80, 46, 255), W=(104, 60, 36, 255))
+SPIDER_PALETTE = dict(ITEM_PALETTE, B=(58, 40, 62, 255), b=(120, 90, 130, 255))
+
+
+def woods(seed, trunk, leaf, fern):
+    """A level's background, 256 by 256 art pixels: trunks, hanging leaves and ferns over a
+    see-through sky. Everything repeats every 256 art pixels, so copies join side by side."""
+    size = 256
+    out = Picture(size, size)
+    seq = Sequence(seed)
+
+    def put(x, y, colour):
+        out.put(x % size, y, colour)
+
+    # Trunks: tapering dark columns with a lit edge towards the moon.
+    for _ in range(4):
+        cx = seq.next(size)
+        width = 6 + seq.next(8)
+        for y in range(size):
+            w = width + (y * 4) // size
+            for dx in range(-w // 2, w - w // 2):
+                colour = trunk
+                if dx == w - w // 2 - 1:
+                    colour = mix(trunk, (170, 120, 160, 255), 0.35)
+                put(cx + dx, y, colour)
+    # Hanging leaves along the top.
+    for x in range(size):
+        depth = 10 + (7 * x * x + 3 * x) % 13 // 2 + seq.next(6)
+        for y in range(depth):
+            put(x, y, leaf if (x + y) % 9 else mix(leaf, (20, 20, 30, 255), 0.4))
+    for _ in range(24):
+        x = seq.next(size)
+        length = 10 + seq.next(40)
+        for y in range(10, 10 + length):
+            put(x, y, leaf)
+            if y % 5 == 0:
+                put(x + 1, y, leaf)
+                put(x - 1, y + 1, leaf)
+    # Ferns and bushes along the bottom, behind the ground.
+    for x in range(size):
+        height = 18 + (x * 13) % 11 + seq.next(10)
+        for y in range(size - height, size):
+            if (x * 3 + y) % 7 or y > size - height + 3:
+                put(x, y, fern)
+    # Fireflies.
+    for _ in range(14):
+        put(seq.next(size), 60 + seq.next(150), (255, 236, 150, 255))
+    return upscale(out)
+
+
 def main():
     os.makedirs(IMAGES, exist_ok=True)
     background_forest().save("backgroundForest.png")
@@ -186,6 +456,20 @@ def main():
     right_two.save("kobold-walk-right-2.png")
     right_one.mirrored().save("kobold-walk-left-1.png")
     right_two.mirrored().save("kobold-walk-left-2.png")
+
+    for kind in ("left", "mid", "right"):
+        moss_piece(kind).save("moss-%s.png" % kind)
+        stone_piece(kind).save("stone-%s.png" % kind)
+    wall_tile().save("wall.png")
+    sprite(COIN, ITEM_PALETTE, 4).save("coin.png")
+    sprite(GEM, ITEM_PALETTE, 4).save("gem.png")
+    sprite(TUITION, ITEM_PALETTE, 4).save("tuition-up.png")
+    sprite(SHIELD, ITEM_PALETTE, 4).save("invincibility.png")
+    sprite(DOOR, DOOR_PALETTE, 4).save("door.png")
+    sprite(BAT, ITEM_PALETTE, 4).save("bat.png")
+    sprite(SPIDER, SPIDER_PALETTE, 4).save("spider.png")
+    woods(5, (40, 30, 52, 235), (44, 70, 58, 255), (36, 60, 50, 255)).save("woods.png")
+    woods(9, (30, 22, 40, 240), (56, 48, 78, 255), (30, 44, 48, 255)).save("deep-woods.png")
     return 0
 
 
