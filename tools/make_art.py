@@ -407,31 +407,46 @@ def woods(seed, trunk, leaf, fern):
     size = 256
     out = Picture(size, size)
     seq = Sequence(seed)
+    lit = mix(trunk, (190, 130, 170, 255), 0.3)
+    bark = mix(trunk, (0, 0, 0, 255), 0.3)
+    leaf_dark = mix(leaf, (10, 10, 20, 255), 0.35)
+    leaf_light = mix(leaf, (190, 220, 150, 255), 0.25)
 
     def put(x, y, colour):
         out.put(x % size, y, colour)
 
-    # Trunks: tapering dark columns with a lit edge towards the moon.
+    # Trunks: dark columns lit on the side towards the moon, with bark marks and roots.
     for _ in range(4):
         cx = seq.next(size)
         width = 6 + seq.next(8)
         for y in range(size):
-            w = width + (y * 4) // size
-            for dx in range(-w // 2, w - w // 2):
+            roots = max(0, y - (size - 24)) // 4
+            left, right = -width // 2 - roots, width - width // 2 + roots
+            for dx in range(left, right):
                 colour = trunk
-                if dx == w - w // 2 - 1:
-                    colour = mix(trunk, (170, 120, 160, 255), 0.35)
+                if dx == right - 1:
+                    colour = lit
+                elif (y * 7 + dx * 3 + cx) % 23 == 0:
+                    colour = bark
                 put(cx + dx, y, colour)
-    # Hanging leaves along the top.
+    # The canopy: a band of leaves with a ragged lower edge and clusters hanging from it.
     for x in range(size):
-        depth = 10 + (7 * x * x + 3 * x) % 13 // 2 + seq.next(6)
+        depth = 8 + (x * 5) % 7 + seq.next(5)
         for y in range(depth):
-            put(x, y, leaf if (x + y) % 9 else mix(leaf, (20, 20, 30, 255), 0.4))
+            shade = (x * 3 + y * 5) % 11
+            put(x, y, leaf_light if shade == 0 else leaf_dark if shade < 4 else leaf)
+    for _ in range(18):
+        cx, cy = seq.next(size), 10 + seq.next(16)
+        radius = 3 + seq.next(4)
+        for y in range(cy - radius, cy + radius + 1):
+            for x in range(cx - radius, cx + radius + 1):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius:
+                    put(x, y, leaf_light if (x + y) % 7 == 0 else leaf)
     for _ in range(24):
         x = seq.next(size)
         length = 10 + seq.next(40)
         for y in range(10, 10 + length):
-            put(x, y, leaf)
+            put(x, y, leaf_dark)
             if y % 5 == 0:
                 put(x + 1, y, leaf)
                 put(x - 1, y + 1, leaf)
