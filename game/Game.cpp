@@ -41,8 +41,13 @@ Game::~Game() = default;
 
 void Game::Load(const wxString& fileName)
 {
-    wxFileInputStream stream(fileName);
-    LoadStream(stream);
+    std::unique_ptr<wxFileInputStream> stream;
+    {
+        // A missing file is reported once, by the game; the toolkit would add its own box.
+        wxLogNull quiet;
+        stream = std::make_unique<wxFileInputStream>(fileName);
+    }
+    LoadStream(*stream);
 }
 
 void Game::LoadText(const wxString& text)
@@ -55,14 +60,17 @@ void Game::LoadStream(wxInputStream& stream)
 {
     std::string text;
     wxXmlDocument document;
-    bool loaded = LevelText::Read(stream, text) && LevelText::Acceptable(text);
-    if (loaded)
+    bool loaded;
     {
         // The game reports a bad level itself, in one box; the toolkit's own report of the
         // same failure would be a second one.
         wxLogNull quiet;
-        wxMemoryInputStream memory(text.data(), text.size());
-        loaded = document.Load(memory) && document.GetRoot() != nullptr;
+        loaded = LevelText::Read(stream, text) && LevelText::Acceptable(text);
+        if (loaded)
+        {
+            wxMemoryInputStream memory(text.data(), text.size());
+            loaded = document.Load(memory) && document.GetRoot() != nullptr;
+        }
     }
     if (!loaded)
     {

@@ -257,14 +257,36 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Loader, MissingFileIsReportedOnceAndKeepsTheLevel)
+/// Counts what reaches the toolkit's log, which in the window becomes a box of its own.
+class LogCounter : public wxLog
+{
+public:
+    int messages = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { messages++; }
+};
+
+TEST_F(Loader, MissingOrBrokenFileIsReportedOnceAndKeepsTheLevel)
 {
     folder.Level(1, "<level><items><door/></items></level>");
+    folder.Level(2, "<level><items>");
     game.Load("levels/level1.xml");
     ASSERT_EQ(game.Items().size(), 1u);
+
+    LogCounter counter;
+    auto previous = wxLog::SetActiveTarget(&counter);
+    // The fixture's own silence lifted, so that any message of the toolkit is seen.
+    bool wasLogging = wxLog::EnableLogging(true);
     game.Load("levels/level9.xml");
+    game.Load("levels/level2.xml");
+    game.Load("levels");
+    wxLog::EnableLogging(wasLogging);
+    wxLog::SetActiveTarget(previous);
+
     EXPECT_EQ(game.Items().size(), 1u);
-    EXPECT_EQ(reports, (std::vector<wxString>{"error|Message"}));
+    EXPECT_EQ(reports, (std::vector<wxString>(3, "error|Message")));
+    EXPECT_EQ(counter.messages, 0) << "the toolkit stays quiet: one failure, one box";
 }
 
 TEST_F(Loader, FileAndTextLoadAlike)
