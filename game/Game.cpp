@@ -56,6 +56,12 @@ void Game::LoadText(const wxString& text)
     LoadStream(stream);
 }
 
+void Game::LoadBytes(const void* data, size_t size)
+{
+    wxMemoryInputStream stream(data, size);
+    LoadStream(stream);
+}
+
 void Game::LoadStream(wxInputStream& stream)
 {
     std::string text;

@@ -37,6 +37,8 @@ public:
     void Load(const wxString& fileName);
     /// The same, from the text of a level document.
     void LoadText(const wxString& text);
+    /// The same, from the bytes of a level file.
+    void LoadBytes(const void* data, size_t size);
 
     void Update(double elapsed);
     void DrawBackground(wxGraphicsContext& graphics);

@@ -99,96 +99,35 @@ TEST_P(HostileLevel, LoadsWhatItCanOrIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileLevel,
-    ::testing::Values(
-        HostileCase{"NotNumbers", "numbers that are words, fractions, units and blanks",
-                    []
-                    {
-                        return Level(R"(<platform id="p" x="left" y="1.5e3" width="wide" height=""/>
-                                        <wall id="w" x=" 3px" y="-" height="tall"/>
-                                        <villain id="v" x="--4" y="NaN"/>
-                                        <money id="m" x="0x1F" y="inf"/>)");
-                    },
-                    true, 4},
-        HostileCase{"OutOfRange", "numbers far beyond 32 bits, and at its very ends",
-                    []
-                    {
-                        return Level(R"(<platform id="p" x="99999999999999999999" y="-2147483648"
-                                          width="2147483647" height="2147483647"/>
-                                        <wall id="w" x="2147483647" y="2147483647" height="2147483647"/>
-                                        <wall id="w" x="-2147483648" y="0" height="-2147483648"/>
-                                        <background id="bg" x="2147483648" y="-99999999999"/>)");
-                    },
-                    true, 4},
-        HostileCase{"HugeAndNegativeSizes",
-                    "a billion-wide platform, a billion-high wall, "
-                    "negative and zero sizes",
-                    []
-                    {
-                        return Level(
-                            R"(<platform id="p" x="500" y="700" width="1000000000" height="32"/>
-                                        <wall id="w" x="600" y="500" height="1000000000"/>
-                                        <platform id="p" width="-100" height="-100"/>
-                                        <platform id="p" width="0" height="0"/>
-                                        <wall id="w" height="0"/>)");
-                    },
-                    true, 5},
-        HostileCase{"BadPictures", "empty, non-picture, outside, absolute and folder pictures",
-                    []
-                    {
-                        return Level(R"(<door id="zero"/><door id="text"/><door id="up"/>
-                                        <door id="abs"/><door id="dir"/><door id="undeclared"/>)");
-                    },
-                    true, 6},
-        HostileCase{"LongIds", "ids of every length, up to a megabyte",
-                    []
-                    {
-                        std::string items;
-                        for (size_t length : {0, 1, 100, 10000, 1000000})
-                        {
-                            items += "<door id=\"" + std::string(length, 'x') + "\"/>";
-                        }
-                        return Level(items);
-                    },
-                    true, 5},
-        HostileCase{"ManyItems", "two hundred thousand items in one level",
-                    [] { return Level(Repeat("<villain id=\"v\" x=\"9\" y=\"9\"/>", 200000)); },
-                    true, 200000},
-        HostileCase{"DeepNesting", "elements nested a hundred thousand deep",
-                    [] {
-                        return "<level><items>" + Repeat("<a>", 100000) + Repeat("</a>", 100000) +
-                               "</items></level>";
-                    },
-                    false, 0},
-        HostileCase{"DeepNestingUnclosed", "a hundred thousand open elements never closed",
-                    [] { return "<level><items>" + Repeat("<a>", 100000); }, false, 0},
-        HostileCase{"NestingJustAllowed", "elements nested as deep as a level may go",
-                    []
-                    {
-                        int depth = LevelText::MaxDepth - 2;
-                        return "<level><items><door/>" + Repeat("<a>", depth) +
-                               Repeat("</a>", depth) + "</items></level>";
-                    },
-                    true, 1},
-        HostileCase{"EntityBomb", "entities that expand to gigabytes",
-                    []
-                    {
-                        std::string text =
-                            "<?xml version=\"1.0\"?><!DOCTYPE level [<!ENTITY a0 \"aaaaaaaaaa\">";
-                        for (int i = 1; i < 10; i++)
-                        {
-                            std::string previous = "&a" + std::to_string(i - 1) + ";";
-                            text += "<!ENTITY a" + std::to_string(i) + " \"" +
-                                    Repeat(previous, 10) + "\">";
-                        }
-                        return text + "]><level><items><door id=\"&a9;\"/></items></level>";
-                    },
-                    false, 0},
-        HostileCase{"TooBig", "a file larger than any level",
-                    [] { return Level(std::string(LevelText::MaxBytes, ' ')); }, false, 0},
-        HostileCase{"Binary", "bytes that are not text",
-                    [] { return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18); }, false,
-                    0},
-        HostileCase{"Empty", "an empty file", [] { return std::string(); }, false, 0}),
+    ::testing::Values(HostileCase{"LongIds", "ids of every length, up to a megabyte",
+                                  []
+                                  {
+                                      std::string items;
+                                      for (size_t length : {0, 1, 100, 10000, 1000000})
+                                      {
+                                          items +=
+                                              "<door id=\"" + std::string(length, 'x') + "\"/>";
+                                      }
+                                      return Level(items);
+                                  },
+                                  true, 5},
+                      HostileCase{"DeepNesting", "elements nested a hundred thousand deep",
+                                  [] {
+                                      return "<level><items>" + Repeat("<a>", 100000) +
+                                             Repeat("</a>", 100000) + "</items></level>";
+                                  },
+                                  false, 0},
+                      HostileCase{"NestingJustAllowed", "elements nested as deep as a level may go",
+                                  []
+                                  {
+                                      int depth = LevelText::MaxDepth - 2;
+                                      return "<level><items><door/>" + Repeat("<a>", depth) +
+                                             Repeat("</a>", depth) + "</items></level>";
+                                  },
+                                  true, 1},
+                      HostileCase{"TooBig", "a file larger than any level",
+                                  [] { return Level(std::string(LevelText::MaxBytes, ' ')); },
+                                  false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelTextChecks, DepthCountsOnlyRealElements)

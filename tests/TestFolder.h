@@ -24,6 +24,8 @@ public:
     void Level(int number, const std::string& text) const;
 
     const std::filesystem::path& Path() const { return folder; }
+    /// The working directory before this folder took its place.
+    const std::filesystem::path& Previous() const { return previous; }
 
 private:
     std::filesystem::path folder;
