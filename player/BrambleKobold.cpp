@@ -4,6 +4,9 @@
 #include "player/HorizontalVisit.h"
 #include "player/VerticalVisit.h"
 
+#include <algorithm>
+#include <cmath>
+
 double BrambleKobold::horizontalSpeed = 0;
 
 const std::map<std::string, wxString> BrambleKobold::sprites = {
@@ -65,6 +68,28 @@ void BrambleKobold::Update(double step)
 {
     elapsed = step;
 
+    // Standing, the kobold sinks into the ground by its landing speed every step and is put
+    // back on top; a long step (a late frame) would sink it right through the ground, or carry
+    // it through a wall. A step that would move it further than MaxMove is taken in equal
+    // parts, each with its own touch tests; ordinary frames move it less and take one part.
+    double vertical = GetVelocity().Y();
+    double fastest = std::max({std::abs(horizontalSpeed), std::abs(vertical),
+                               std::abs(vertical + (jumping ? Gravity * step : 0))});
+    double parts = std::clamp(std::ceil(fastest * step / MaxMove), 1.0, MaxParts);
+    for (int part = 0; part < static_cast<int>(parts); part++)
+    {
+        Move(step / parts);
+    }
+
+    // Below the bottom of the world by more than the kobold's own height.
+    if (GetPosition().Y() > GetHeight() + Game::VirtualHeight)
+    {
+        GetGame()->fellOut = true;
+    }
+}
+
+void BrambleKobold::Move(double step)
+{
     Vector start = GetPosition();
     Vector speed(horizontalSpeed, GetVelocity().Y());
     if (jumping)
@@ -92,12 +117,6 @@ void BrambleKobold::Update(double step)
     // The speed of this step is kept whatever the visits stored: standing on a platform, the
     // kobold sinks into it by its landing speed every step and is put back on top.
     SetVelocity(speed);
-
-    // Below the bottom of the world by more than the kobold's own height.
-    if (GetPosition().Y() > GetHeight() + Game::VirtualHeight)
-    {
-        GetGame()->fellOut = true;
-    }
 }
 
 const std::string& BrambleKobold::ChooseSprite()

@@ -41,6 +41,11 @@ public:
     static constexpr double JumpSpeed = -800;
     /// Gravity while in the air (virtual pixels per second per second).
     static constexpr double Gravity = 1000;
+    /// The furthest the kobold moves before it tests what it touches: half its own height
+    /// (virtual pixels).
+    static constexpr double MaxMove = 48;
+    /// The most parts one step is cut into.
+    static constexpr double MaxParts = 1000;
     /// Gap left between the kobold and what it was pushed out of, so that the next touch test
     /// no longer finds them touching (virtual pixels).
     static constexpr double Clearance = 0.01;
@@ -58,6 +63,9 @@ private:
         std::shared_ptr<wxImage> image;
         wxGraphicsBitmap bitmap;
     };
+
+    /// One move along X and then Y, each followed by the touch tests.
+    void Move(double step);
 
     /// The walking sprite the animation is on, or the standing one.
     const std::string& ChooseSprite();

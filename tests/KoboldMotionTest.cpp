@@ -21,8 +21,8 @@ TEST_F(KoboldMotion, StepWithNothingTouching)
         // Start: vertical speed -800 and no gravity until something says it is in the air.
         {"from the start, standing", false, 0, 0.1, {500, 470}, -800},
         {"from the start, walking right", false, 1, 0.1, {540, 470}, -800},
-        {"in the air, walking left", true, -1, 0.1, {460, 480}, -700},
-        {"half a second in the air", true, 0, 0.5, {500, 400}, -300},
+        {"in the air, walking left", true, -1, 0.05, {480, 512.5}, -750},
+        {"in the air, falling", true, 1, 0.03, {512, 550 + 0.03 * -770}, -770},
         {"no time", true, 1, 0, {500, 550}, -800},
     };
     for (const auto& c : cases)
@@ -41,6 +41,40 @@ TEST_F(KoboldMotion, StepWithNothingTouching)
         EXPECT_EQ(player->jumping, c.jumping) << c.name;
         EXPECT_FALSE(game->fellOut) << c.name;
     }
+}
+
+TEST_F(KoboldMotion, LongStepsAreTakenInParts)
+{
+    // Half a second in the air, in one step, ends near the true arc and with the true speed.
+    player->jumping = true;
+    player->Update(0.5);
+    EXPECT_DOUBLE_EQ(player->GetVelocity().Y(), -300);
+    EXPECT_NEAR(player->GetPosition().Y(), 550 - 800 * 0.5 + 500 * 0.25, 16);
+
+    // Standing after a long fall, a late frame does not sink the kobold through the ground.
+    LoadItems(R"(<background id="bg" x="600" y="600"/>
+                 <platform id="p" x="500" y="848" width="1024" height="32"/>
+                 <wall id="w" x="700" y="784" height="32"/>)");
+    player->SetPosition({500, 300});
+    player->SetVelocity({0, 0});
+    player->jumping = true;
+    for (int frame = 0; frame < 40 && player->jumping; frame++)
+    {
+        player->Update(0.03);
+    }
+    ASSERT_FALSE(player->jumping);
+    ASSERT_GT(player->GetVelocity().Y(), 900) << "it keeps its landing speed while it stands";
+    for (double late : {0.2, 0.5, 0.5})
+    {
+        player->Update(late);
+        EXPECT_NEAR(player->GetPosition().Y(), 832 - KoboldHeight / 2 - 0.01, 1e-9) << late;
+        EXPECT_FALSE(player->jumping) << late;
+    }
+
+    // Nor does a late frame carry it through a wall.
+    player->MoveRight();
+    player->Update(0.5);
+    EXPECT_NEAR(player->GetPosition().X(), 700 - 16 - KoboldWidth / 2 - 0.01, 1e-9);
 }
 
 TEST_F(KoboldMotion, FallsOutOnlyBelowTheLimit)
