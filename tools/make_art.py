@@ -462,6 +462,21 @@ def woods(seed, trunk, leaf, fern):
     return upscale(out)
 
 
+def icon():
+    """The desktop icon, 128 by 128: the kobold's head on a moonlit disc."""
+    small = Picture(32, 32)
+    for y in range(32):
+        for x in range(32):
+            if (x - 15.5) ** 2 + (y - 15.5) ** 2 <= 15.5 ** 2:
+                small.put(x, y, mix((70, 50, 110, 255), (236, 140, 96, 255), y / 31))
+    head = KOBOLD_HEAD
+    for y, row in enumerate(head):
+        for x, key in enumerate(row):
+            if key != ".":
+                small.rect(x * 2 - 2, 6 + y * 2, 2, 2, KOBOLD_PALETTE[key])
+    return upscale(small)
+
+
 def main():
     os.makedirs(IMAGES, exist_ok=True)
     background_forest().save("backgroundForest.png")
@@ -483,6 +498,7 @@ def main():
     sprite(DOOR, DOOR_PALETTE, 4).save("door.png")
     sprite(BAT, ITEM_PALETTE, 4).save("bat.png")
     sprite(SPIDER, SPIDER_PALETTE, 4).save("spider.png")
+    icon().save(os.path.join("..", "desktop", "bramble-kobold.png"))
     woods(5, (40, 30, 52, 235), (44, 70, 58, 255), (36, 60, 50, 255)).save("woods.png")
     woods(9, (30, 22, 40, 240), (56, 48, 78, 255), (30, 44, 48, 255)).save("deep-woods.png")
     return 0
