@@ -13,6 +13,9 @@
 #include "items/ItemWall.h"
 #include "player/BrambleKobold.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <wx/arrstr.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -34,6 +37,7 @@ constexpr int MessagePointSize = 60;
 Game::Game()
 {
     background = std::make_unique<wxImage>("images/backgroundForest.png", wxBITMAP_TYPE_ANY);
+    DropOpaqueAlpha(*background);
     levelBegin = true;
 }
 
@@ -88,6 +92,8 @@ void Game::LoadStream(wxInputStream& stream)
     }
 
     items.clear();
+    spansTaken = false;
+    drawnAlways.clear();
     for (auto child = document.GetRoot()->GetChildren(); child != nullptr; child = child->GetNext())
     {
         if (child->GetName() == "declarations")
@@ -239,10 +245,18 @@ std::shared_ptr<wxImage> Game::LoadPicture(const wxString& fileName)
 
 void Game::Update(double elapsed)
 {
-    for (auto item : items)
+    // No item's update changes the list, so the items need no extra holder during the call;
+    // copying a shared pointer per item per step was a measurable part of a long level's frame.
+    for (const auto& item : items)
     {
         item->Update(elapsed);
     }
+}
+
+bool Game::BackdropCovers(int width, int height) const
+{
+    return background->IsOk() && !background->HasAlpha() && 2 * background->GetWidth() >= width &&
+           background->GetHeight() >= height;
 }
 
 void Game::DrawBackground(wxGraphicsContext& graphics)
@@ -251,6 +265,8 @@ void Game::DrawBackground(wxGraphicsContext& graphics)
     {
         return;
     }
+    // Whole pixels onto whole pixels: no filtering to do.
+    graphics.SetInterpolationQuality(wxINTERPOLATION_NONE);
     if (backgroundBitmap.IsNull())
     {
         backgroundBitmap = graphics.CreateBitmapFromImage(*background);
@@ -260,6 +276,7 @@ void Game::DrawBackground(wxGraphicsContext& graphics)
     // Device pixels: the backdrop neither scales nor scrolls.
     graphics.DrawBitmap(backgroundBitmap, 0, 0, width, height);
     graphics.DrawBitmap(backgroundBitmap, width, 0, width, height);
+    graphics.SetInterpolationQuality(wxINTERPOLATION_DEFAULT);
 }
 
 void Game::OnDraw(std::shared_ptr<wxGraphicsContext> graphics, int width, int height,
@@ -279,10 +296,16 @@ void Game::OnDraw(std::shared_ptr<wxGraphicsContext> graphics, int width, int he
     // Scroll sideways so that the player stays in the middle; never up or down.
     graphics->Translate(visibleWidth / 2 - player->GetPosition().X(), 0);
 
-    auto count = items.size();
-    for (size_t i = 0; i < count; i++)
+    // Only the items that can reach the window are drawn, and collected things, whose effects
+    // advance at every draw wherever they are; all in list order, later ones in front.
+    double middle = player->GetPosition().X();
+    const auto& seen = ItemsNear(middle - visibleWidth / 2 - 1, middle + visibleWidth / 2 + 1);
+    std::vector<size_t> drawn;
+    std::set_union(seen.begin(), seen.end(), drawnAlways.begin(), drawnAlways.end(),
+                   std::back_inserter(drawn));
+    for (size_t index : drawn)
     {
-        items[i]->Draw(graphics);
+        items[index]->Draw(graphics);
     }
     player->Draw(graphics);
 
@@ -344,14 +367,36 @@ void Game::ResetLevel(std::shared_ptr<BrambleKobold> player)
     levelBegin = true;
 }
 
+const std::vector<size_t>& Game::ItemsNear(double from, double to)
+{
+    if (!spansTaken)
+    {
+        spans.Build(items);
+        spansTaken = true;
+    }
+    spans.Find(from, to, near);
+    return near;
+}
+
 std::vector<std::shared_ptr<Item>> Game::CollisionTest(Item* player)
 {
+    // An item whose stretch of X does not meet the player's cannot touch it; the rest are
+    // tested in list order, the tests with effects among them.
+    double x = player->GetPosition().X();
+    double half = player->GetWidth() / 2 + 1;
     std::vector<std::shared_ptr<Item>> touching;
-    for (const auto& item : items)
+    for (size_t index : ItemsNear(x - half, x + half))
     {
+        const auto& item = items[index];
         if (item->CollisionTest(player))
         {
             touching.push_back(item);
+        }
+        if (item->DrawsWhenUnseen() &&
+            !std::binary_search(drawnAlways.begin(), drawnAlways.end(), index))
+        {
+            drawnAlways.insert(std::upper_bound(drawnAlways.begin(), drawnAlways.end(), index),
+                               index);
         }
     }
     return touching;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Declarations.h"
+#include "game/ItemSpans.h"
 #include "game/ScaledPictures.h"
 
 #include <functional>
@@ -42,6 +43,8 @@ public:
 
     void Update(double elapsed);
     void DrawBackground(wxGraphicsContext& graphics);
+    /// Whether the backdrop alone covers a client area of this size with opaque pixels.
+    bool BackdropCovers(int width, int height) const;
     void OnDraw(std::shared_ptr<wxGraphicsContext> graphics, int width, int height,
                 std::shared_ptr<BrambleKobold> player);
     void DrawLevelState(std::shared_ptr<BrambleKobold> player,
@@ -59,7 +62,11 @@ public:
     void SetErrorReporter(ErrorReporter reporter) { reportError = std::move(reporter); }
 
     const std::vector<std::shared_ptr<Item>>& Items() const { return items; }
-    void AddItem(std::shared_ptr<Item> item) { items.push_back(std::move(item)); }
+    void AddItem(std::shared_ptr<Item> item)
+    {
+        items.push_back(std::move(item));
+        spansTaken = false;
+    }
 
     ItemDeclarations& GetItemDeclarations() { return itemDeclarations; }
     MoneyDeclarations& GetMoneyDeclarations() { return moneyDeclarations; }
@@ -105,6 +112,15 @@ private:
     wxString imagesDirectory = "images";
 
     std::vector<std::shared_ptr<Item>> items;
+
+    /// Where the items lie along X, taken after each load; which are near is asked each frame.
+    ItemSpans spans;
+    bool spansTaken = false;
+    std::vector<size_t> near;
+    /// Collected things, drawn in every frame wherever they are, by list position.
+    std::vector<size_t> drawnAlways;
+    /// The items near a stretch of X, in list order.
+    const std::vector<size_t>& ItemsNear(double from, double to);
 
     /// The pictures read by the level load under way, by file name.
     std::map<wxString, std::shared_ptr<wxImage>> pictures;

@@ -69,6 +69,13 @@ void GamePlay::Frame(long time, std::shared_ptr<wxGraphicsContext> graphics, int
         Step(frameElapsed);
     }
 
+    // The window starts white where the backdrop does not cover it.
+    if (!game.BackdropCovers(width, height))
+    {
+        graphics->SetBrush(*wxWHITE_BRUSH);
+        graphics->SetPen(*wxTRANSPARENT_PEN);
+        graphics->DrawRectangle(0, 0, width, height);
+    }
     game.DrawBackground(*graphics);
     game.OnDraw(graphics, width, height, player);
     game.DrawLevelState(player, graphics);

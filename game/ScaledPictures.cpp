@@ -2,6 +2,24 @@
 
 #include <cmath>
 
+void DropOpaqueAlpha(wxImage& picture)
+{
+    if (!picture.IsOk() || !picture.HasAlpha())
+    {
+        return;
+    }
+    const unsigned char* alpha = picture.GetAlpha();
+    const size_t count = static_cast<size_t>(picture.GetWidth()) * picture.GetHeight();
+    for (size_t i = 0; i < count; i++)
+    {
+        if (alpha[i] != 255)
+        {
+            return;
+        }
+    }
+    picture.ClearAlpha();
+}
+
 bool ScaledPictures::Draw(wxGraphicsContext& graphics, const std::shared_ptr<wxImage>& picture,
                           double x, double y, double width, double height)
 {
@@ -36,7 +54,10 @@ bool ScaledPictures::Draw(wxGraphicsContext& graphics, const std::shared_ptr<wxI
     const auto& bitmap = CopyOf(graphics, picture, deviceWidth, deviceHeight);
     graphics.PushState();
     graphics.SetTransform(graphics.CreateMatrix());
+    auto quality = graphics.GetInterpolationQuality();
+    graphics.SetInterpolationQuality(wxINTERPOLATION_NONE);
     graphics.DrawBitmap(bitmap, left, top, deviceWidth, deviceHeight);
+    graphics.SetInterpolationQuality(quality);
     graphics.PopState();
     return true;
 }
@@ -61,7 +82,9 @@ const wxGraphicsBitmap& ScaledPictures::CopyOf(wxGraphicsContext& graphics,
     bool shrinking = width < picture->GetWidth() || height < picture->GetHeight();
     auto quality = shrinking ? wxIMAGE_QUALITY_BOX_AVERAGE : wxIMAGE_QUALITY_BILINEAR;
     auto scaled = picture->Scale(width, height, quality);
+    DropOpaqueAlpha(scaled);
     entry.copies.push_back({width, height, graphics.CreateBitmapFromImage(scaled)});
+    made++;
     return entry.copies.back().bitmap;
 }
 

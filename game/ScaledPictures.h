@@ -7,6 +7,10 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
+/// Drops the alpha channel of a picture that is opaque all over: drawing it then copies pixels
+/// instead of blending them, and looks the same.
+void DropOpaqueAlpha(wxImage& picture);
+
 /// Pictures made once at the size the window shows them, and drawn without scaling at whole
 /// device pixels. Drawing a picture through a scaled context resamples it on every frame, which
 /// for a window full of pictures costs most of a frame; a copy made at the window's scale costs
@@ -24,6 +28,9 @@ public:
 
     /// Forgets the copies of pictures nobody holds any more.
     void Prune();
+
+    /// How many copies have been made so far.
+    size_t CopiesMade() const { return made; }
 
 private:
     struct Copy
@@ -43,6 +50,7 @@ private:
                                    const std::shared_ptr<wxImage>& picture, int width, int height);
 
     bool enabled = true;
+    size_t made = 0;
     /// The scale the copies were made for; a new scale makes them anew.
     double scaleX = 0;
     double scaleY = 0;

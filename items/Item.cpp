@@ -65,6 +65,14 @@ void Item::Accept(ItemVisitor* visitor)
     visitor->VisitItem();
 }
 
+std::pair<double, double> Item::Span()
+{
+    // The touch box or the picture, which is drawn a pixel wider, whichever reaches further.
+    double picture = image != nullptr && image->IsOk() ? image->GetWidth() + 1 : 0;
+    double half = std::max(GetWidth(), picture) / 2 + 1;
+    return {position.X() - half, position.X() + half};
+}
+
 void Item::DrawCentred(wxGraphicsContext& graphics, const std::shared_ptr<wxImage>& picture,
                        wxGraphicsBitmap& pictureBitmap, const Vector& centre)
 {

@@ -32,6 +32,13 @@ public:
     virtual bool CollisionTest(Item* other);
     virtual void Accept(ItemVisitor* visitor);
 
+    /// The stretch of X the item can draw into or be touched in. Items never move sideways, so
+    /// the world takes these once to find the items near the player and in the window.
+    virtual std::pair<double, double> Span();
+    /// Whether the item must be drawn in every frame even where no one sees it: the effects of
+    /// collected things advance at every draw.
+    virtual bool DrawsWhenUnseen() { return false; }
+
     Game* GetGame() const { return game; }
 
     const Vector& GetPosition() const { return position; }

@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool ItemDoor::CollisionTest(Item* other)
@@ -14,4 +15,11 @@ bool ItemDoor::CollisionTest(Item* other)
         GetGame()->levelComplete = true;
     }
     return false;
+}
+
+std::pair<double, double> ItemDoor::Span()
+{
+    auto [left, right] = Item::Span();
+    return {std::min(left, GetPosition().X() - radius),
+            std::max(right, GetPosition().X() + radius)};
 }

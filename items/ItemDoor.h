@@ -10,6 +10,8 @@ public:
 
     /// Never blocks: completes the level when the centres are nearer than the radius.
     bool CollisionTest(Item* other) override;
+    /// At least as far as the player's centre can be and still reach the door.
+    std::pair<double, double> Span() override;
 
 private:
     /// How close the centres must come, strictly (virtual pixels).

@@ -14,6 +14,7 @@ public:
     bool CollisionTest(Item* other) override;
 
     bool IsCollected() const { return collected; }
+    bool DrawsWhenUnseen() override { return collected; }
 
 private:
     bool collected = false;

@@ -18,6 +18,7 @@ public:
 
     double GetValue() const { return value; }
     bool IsCollected() const { return collected; }
+    bool DrawsWhenUnseen() override { return collected; }
 
     /// The amount a face value is worth at a multiplier: the value itself at exactly 1,
     /// otherwise the product truncated and one more. Held within the scoreboard's range.

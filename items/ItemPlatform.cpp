@@ -4,6 +4,7 @@
 #include "game/XmlAttributes.h"
 #include "player/ItemVisitor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/xml/xml.h>
@@ -76,4 +77,17 @@ void ItemPlatform::Draw(std::shared_ptr<wxGraphicsContext> graphics)
 void ItemPlatform::Accept(ItemVisitor* visitor)
 {
     visitor->VisitPlatform(this);
+}
+
+std::pair<double, double> ItemPlatform::Span()
+{
+    // The pieces reach past the declared width: the last middle tile by up to a tile, the ends
+    // by a couple of pixels.
+    double piece = 0;
+    for (const auto& picture : {leftImage, midImage, rightImage})
+    {
+        piece = std::max(piece, picture != nullptr && picture->IsOk() ? picture->GetWidth() : 0.0);
+    }
+    double half = std::abs(static_cast<double>(width)) / 2 + piece + 2;
+    return {GetPosition().X() - half, GetPosition().X() + half};
 }

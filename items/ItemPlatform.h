@@ -17,6 +17,7 @@ public:
     double GetWidth() override { return width; }
     double GetHeight() override { return height; }
     void Accept(ItemVisitor* visitor) override;
+    std::pair<double, double> Span() override;
 
 private:
     std::shared_ptr<wxImage> leftImage;

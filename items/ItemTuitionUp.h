@@ -14,6 +14,7 @@ public:
     bool CollisionTest(Item* other) override;
 
     bool IsCollected() const { return collected; }
+    bool DrawsWhenUnseen() override { return collected; }
 
     /// Added to the money multiplier at every touch test that finds the player on it.
     static constexpr double MultiplierStep = 0.0125;

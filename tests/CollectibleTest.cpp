@@ -104,6 +104,25 @@ TEST_F(Collectible, MoneyIsCreditedOnceAtTheFirstDrawAfterTheTouch)
     }
 }
 
+TEST_F(Collectible, CollectedMoneyFliesOnOutOfSight)
+{
+    LoadItems(R"(<money id="coin" x="500" y="550"/><money id="coin" x="90000" y="550"/>)");
+    EXPECT_TRUE(game->CollisionTest(player.get()).empty());
+    // The kobold goes far away: the coin it took still rises at every frame, out of sight.
+    player->SetPosition({50000, 550});
+    for (int frame = 1; frame <= 3; frame++)
+    {
+        Canvas canvas(1000, 753);
+        game->OnDraw(canvas.Graphics(), 1000, 753, player);
+        EXPECT_EQ(ItemAt<ItemMoney>(0)->GetPosition().Y(), 550 - 25 * frame);
+    }
+    EXPECT_EQ(scoreboard->money, 100);
+    // And an item far along a long level is still touched where the kobold reaches it.
+    player->SetPosition({90000, 550});
+    game->CollisionTest(player.get());
+    EXPECT_TRUE(ItemAt<ItemMoney>(1)->IsCollected());
+}
+
 TEST_F(Collectible, MoneyFollowsTheMultiplierButIsCreditedOnce)
 {
     LoadItems(R"(<money id="eighty" x="500" y="550"/>)");

@@ -54,9 +54,8 @@ void GameView::OnPaint(wxPaintEvent&)
 {
     long time = stopwatch.Time();
 
+    // The frame paints every pixel: white where its backdrop does not reach.
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(*wxWHITE, wxBRUSHSTYLE_SOLID));
-    dc.Clear();
 
     auto size = GetClientSize();
     std::shared_ptr<wxGraphicsContext> graphics(wxGraphicsContext::Create(dc));
