@@ -36,6 +36,12 @@ start_x()
     done
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$work/display")"
+    # On a busy machine the server may take a moment more to answer its first client.
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "Xvfb on $DISPLAY does not answer"
 }
 
 # Starts the game (first argument) in the background, error output kept.
