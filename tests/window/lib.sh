@@ -8,7 +8,12 @@ game_pid=""
 cleanup()
 {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    # Wait until the server is gone: a next test's server may take the same display number, and
+    # a dying one still answering on it would take that test's clients.
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,11 +49,20 @@ start_x()
     fail "Xvfb on $DISPLAY does not answer"
 }
 
-# Starts the game (first argument) in the background, error output kept.
+# Starts the game (first argument) in the background, error output kept. Now and then a game
+# started right after its private server cannot open the display although the server answers
+# other clients; such a start, which ends at once, is tried again (up to three times).
 start_game()
 {
-    "$1" >"$work/stdout" 2>"$work/stderr" &
-    game_pid=$!
+    for _ in 1 2 3; do
+        "$1" >"$work/stdout" 2>"$work/stderr" &
+        game_pid=$!
+        sleep 1
+        if kill -0 "$game_pid" 2>/dev/null || ! grep -q "Unable to initialize GTK" "$work/stderr"; then
+            return 0
+        fi
+        wait "$game_pid" 2>/dev/null
+    done
 }
 
 # Prints the id of the visible window whose whole title is the argument, waiting up to 20 s.
