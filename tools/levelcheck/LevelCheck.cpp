@@ -213,8 +213,7 @@ void LevelCheck::CheckDeclarations(wxXmlNode* node)
         const auto name = child->GetName();
         const auto id = child->GetAttribute("id", "");
         const int line = child->GetLineNumber();
-        const bool known = IsSimpleKind(name) || name == "money" || name == "platform";
-        if (!known)
+        if (!IsItemKind(name))
         {
             Report(line, "<" + name + "> declares no kind the game knows: it is skipped");
             continue;
