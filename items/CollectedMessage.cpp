@@ -4,13 +4,25 @@
 
 namespace CollectedMessage
 {
-void SetStyle(wxGraphicsContext& graphics)
+void Write(wxGraphicsContext& graphics, const wxString& message, double x, double y)
 {
+    // A letter's ink may stand a little before the point too.
+    auto visible = Item::VisibleArea(graphics);
+    double left = x - LetterBound;
+    double top = y - LetterBound;
+    double right = x + LetterBound * static_cast<double>(message.length());
+    double bottom = y + 2 * LetterBound;
+    if (left > visible.GetRight() || right < visible.GetLeft() || top > visible.GetBottom() ||
+        bottom < visible.GetTop())
+    {
+        return;
+    }
     // Letters 50 pixels high. Asked for by pixel size, the toolkit measures fonts on the screen,
     // which needs a display and varies with its resolution; 31 points is the size it settles on
     // for 50 pixels at 96 dots per inch, the resolution text is drawn at in the game's frame.
     wxFont font(wxFontInfo(PointSize).Family(wxFONTFAMILY_DEFAULT).Bold());
     graphics.SetFont(font, wxColour(0, 102, 0, 255));
+    graphics.DrawText(message, x, y);
 }
 } // namespace CollectedMessage
 
@@ -28,11 +40,10 @@ void FallingPowerUp::Draw(Item& item, wxGraphicsContext& graphics, const wxStrin
     {
         return;
     }
-    CollectedMessage::SetStyle(graphics);
     Vector position = item.GetPosition();
     position.SetY(position.Y() + FallStep);
     item.SetPosition(position);
-    graphics.DrawText(message, messageX, messageY);
+    CollectedMessage::Write(graphics, message, messageX, messageY);
     messageX += DriftStep;
     messageY -= RiseStep;
 }

@@ -9,11 +9,18 @@ class Item;
 /// The texts that collected items write: money its amount, power-ups what they gave.
 namespace CollectedMessage
 {
-/// Dark green bold letters, 50 pixels high.
-void SetStyle(wxGraphicsContext& graphics);
+/// Writes a message in dark green bold letters, 50 pixels high, with its top left corner at a
+/// point of the world. Collected things keep writing as they fly out of the window; a message
+/// that cannot reach the window is not laid out at all, which would cost as much as a seen one.
+void Write(wxGraphicsContext& graphics, const wxString& message, double x, double y);
 
 /// The point size of 50 pixel letters.
 constexpr int PointSize = 31;
+
+/// Bounds on a message's box: no letter is taller or wider than this (virtual pixels), so the
+/// ink lies within this much before the point, this many times the letter count to the right
+/// and two of it down.
+constexpr double LetterBound = 100;
 } // namespace CollectedMessage
 
 /// What a collected power-up shows: the picture falls away while its message rises and drifts

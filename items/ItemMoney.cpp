@@ -65,11 +65,10 @@ void ItemMoney::Draw(std::shared_ptr<wxGraphicsContext> graphics)
     }
     // The amount follows the multiplier of each draw; only the first one is credited.
     int32_t amount = Amount(value, GetGame()->moneyMultiplier);
-    CollectedMessage::SetStyle(*graphics);
     Vector position = GetPosition();
     position.SetY(position.Y() - FlightStep);
     SetPosition(position);
-    graphics->DrawText("$" + std::to_string(amount), position.X(), position.Y());
+    CollectedMessage::Write(*graphics, "$" + std::to_string(amount), position.X(), position.Y());
 
     auto scoreboard = GetGame()->GetScoreboard();
     if (pendingScore && scoreboard != nullptr)

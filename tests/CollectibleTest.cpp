@@ -123,6 +123,33 @@ TEST_F(Collectible, CollectedMoneyFliesOnOutOfSight)
     EXPECT_TRUE(ItemAt<ItemMoney>(1)->IsCollected());
 }
 
+TEST_F(Collectible, MessagesAreWrittenWhileAnyPartCanShow)
+{
+    // The message's top left corner lands 25 above the coin's centre; the canvas is 1200 x 1000.
+    struct Case
+    {
+        double x;
+        double y;
+        const char* edge;
+    };
+    const Case cases[] = {
+        {500, 5, "above the top"},
+        {-40, 500, "left of the left edge"},
+        {1190, 500, "at the right edge"},
+        {500, 1010, "at the bottom"},
+    };
+    for (const auto& c : cases)
+    {
+        LoadItems(wxString::Format(R"(<money id="coin" x="%g" y="%g"/>)", c.x, c.y).ToStdString());
+        auto money = ItemAt<ItemMoney>(0);
+        player->SetPosition({c.x, c.y});
+        money->CollisionTest(player.get());
+        ASSERT_TRUE(money->IsCollected()) << c.edge;
+        auto text = MessageBounds(DrawItem(*money));
+        EXPECT_FALSE(text.IsEmpty()) << c.edge;
+    }
+}
+
 TEST_F(Collectible, MoneyFollowsTheMultiplierButIsCreditedOnce)
 {
     LoadItems(R"(<money id="eighty" x="500" y="550"/>)");
