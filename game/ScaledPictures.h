@@ -32,12 +32,37 @@ public:
     /// How many copies have been made so far.
     size_t CopiesMade() const { return made; }
 
+    /// A part of a picture, placed by its offset from the picture's corner.
+    struct Piece
+    {
+        wxRect place;
+        wxImage picture;
+    };
+
+    /// The parts of a picture that hold visible pixels, each as small as it is worth being:
+    /// drawing reads every pixel of what it draws, transparent or not, so a big picture that is
+    /// mostly see-through (a wood of trunks and sky) costs far less drawn as the parts that show.
+    /// A part costs a draw of its own, so gaps cheaper to read than a draw stay in; a part that
+    /// is opaque all over has no alpha. An opaque or small picture is one part, itself; a wholly
+    /// transparent one has none.
+    static std::vector<Piece> Pieces(const wxImage& picture);
+
+    /// Rows of a picture looked at together when it is cut into parts.
+    static constexpr int BandRows = 16;
+    /// What one more draw costs, in pixels read and blended instead.
+    static constexpr int DrawCostPixels = 2048;
+
 private:
+    struct Part
+    {
+        wxRect place;
+        wxGraphicsBitmap bitmap;
+    };
     struct Copy
     {
         int width;
         int height;
-        wxGraphicsBitmap bitmap;
+        std::vector<Part> parts;
     };
     struct Entry
     {
@@ -46,8 +71,8 @@ private:
         std::vector<Copy> copies;
     };
 
-    const wxGraphicsBitmap& CopyOf(wxGraphicsContext& graphics,
-                                   const std::shared_ptr<wxImage>& picture, int width, int height);
+    const Copy& CopyOf(wxGraphicsContext& graphics, const std::shared_ptr<wxImage>& picture,
+                       int width, int height);
 
     bool enabled = true;
     size_t made = 0;

@@ -1,7 +1,10 @@
 #include "TestPictures.h"
 
 #include "game/GamePlay.h"
+#include "game/ScaledPictures.h"
 #include "player/BrambleKobold.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>
@@ -48,6 +51,113 @@ int Difference(const wxImage& a, const wxImage& b, int x, int y)
 constexpr int Visible = 48;
 constexpr double RareFraction = 0.02;
 constexpr int Block = 6;
+
+/// A picture with alpha, all transparent, with what the test paints on it.
+wxImage Transparent(int width, int height)
+{
+    wxImage picture(width, height);
+    picture.InitAlpha();
+    std::fill_n(picture.GetAlpha(), static_cast<size_t>(width) * height, 0);
+    return picture;
+}
+
+void Paint(wxImage& picture, const wxRect& place, unsigned char alpha)
+{
+    picture.SetRGB(place, 40, 20, 60);
+    for (int y = place.GetTop(); y <= place.GetBottom(); y++)
+    {
+        for (int x = place.GetLeft(); x <= place.GetRight(); x++)
+        {
+            picture.SetAlpha(x, y, alpha);
+        }
+    }
+}
+
+TEST(ScaledDrawing, PicturesAreCutIntoThePartsThatShow)
+{
+    // A wood: two opaque trunks, a see-through canopy, one firefly, sky all around.
+    auto wood = Transparent(600, 600);
+    Paint(wood, {100, 0, 40, 600}, 255);
+    Paint(wood, {400, 0, 20, 600}, 255);
+    Paint(wood, {0, 0, 600, 50}, 128);
+    Paint(wood, {300, 300, 1, 1}, 200);
+    auto sprite = Transparent(40, 60);
+    Paint(sprite, {5, 5, 30, 50}, 255);
+    wxImage opaque(300, 300);
+
+    struct Case
+    {
+        const char* name;
+        wxImage picture;
+        size_t fewestParts;
+        size_t mostParts;
+        /// Most of the picture's area the parts may cover.
+        double mostArea;
+    };
+    const Case cases[] = {
+        {"a wood", wood, 4, 12, 0.3},
+        {"a small sprite, not worth cutting", sprite, 1, 1, 1.0},
+        {"an opaque picture", opaque, 1, 1, 1.0},
+        {"a transparent picture", Transparent(500, 500), 0, 0, 0},
+        {"no picture", wxImage(), 0, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        auto parts = ScaledPictures::Pieces(c.picture);
+        EXPECT_GE(parts.size(), c.fewestParts) << c.name;
+        EXPECT_LE(parts.size(), c.mostParts) << c.name;
+        if (!c.picture.IsOk())
+        {
+            continue;
+        }
+        // Put together again, the parts give the picture back, each pixel from one part only.
+        const int width = c.picture.GetWidth();
+        const int height = c.picture.GetHeight();
+        auto whole = Transparent(width, height);
+        std::vector<int> cover(static_cast<size_t>(width) * height);
+        double area = 0;
+        for (const auto& part : parts)
+        {
+            ASSERT_TRUE(wxRect(0, 0, width, height).Contains(part.place)) << c.name;
+            ASSERT_EQ(part.picture.GetSize(), part.place.GetSize()) << c.name;
+            area += part.place.width * part.place.height;
+            bool opaquePart = true;
+            for (int y = 0; y < part.place.height; y++)
+            {
+                for (int x = 0; x < part.place.width; x++)
+                {
+                    int alpha = part.picture.HasAlpha() ? part.picture.GetAlpha(x, y) : 255;
+                    opaquePart = opaquePart && alpha == 255;
+                    int wx = part.place.x + x;
+                    int wy = part.place.y + y;
+                    cover[static_cast<size_t>(wy) * width + wx]++;
+                    whole.SetRGB(wx, wy, part.picture.GetRed(x, y), part.picture.GetGreen(x, y),
+                                 part.picture.GetBlue(x, y));
+                    whole.SetAlpha(wx, wy, static_cast<unsigned char>(alpha));
+                }
+            }
+            EXPECT_EQ(part.picture.HasAlpha(), !opaquePart) << c.name
+                                                            << ": alpha kept only "
+                                                               "where something shows through";
+        }
+        EXPECT_LE(area, c.mostArea * width * height) << c.name;
+        int wrong = 0;
+        for (int y = 0; y < height; y++)
+        {
+            for (int x = 0; x < width; x++)
+            {
+                int alpha = c.picture.HasAlpha() ? c.picture.GetAlpha(x, y) : 255;
+                int got = cover[static_cast<size_t>(y) * width + x] == 0 ? 0 : whole.GetAlpha(x, y);
+                bool same = alpha == got &&
+                            (alpha == 0 || (whole.GetRed(x, y) == c.picture.GetRed(x, y) &&
+                                            whole.GetGreen(x, y) == c.picture.GetGreen(x, y) &&
+                                            whole.GetBlue(x, y) == c.picture.GetBlue(x, y)));
+                wrong += !same || cover[static_cast<size_t>(y) * width + x] > 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
+}
 
 TEST(ScaledDrawing, CopiesAreMadeAgainOnlyWhenTheHeightChanges)
 {
