@@ -245,11 +245,12 @@ std::shared_ptr<wxImage> Game::LoadPicture(const wxString& fileName)
 
 void Game::Update(double elapsed)
 {
+    TakeIndex();
     // No item's update changes the list, so the items need no extra holder during the call;
     // copying a shared pointer per item per step was a measurable part of a long level's frame.
-    for (const auto& item : items)
+    for (size_t index : moving)
     {
-        item->Update(elapsed);
+        items[index]->Update(elapsed);
     }
 }
 
@@ -367,13 +368,27 @@ void Game::ResetLevel(std::shared_ptr<BrambleKobold> player)
     levelBegin = true;
 }
 
+void Game::TakeIndex()
+{
+    if (spansTaken)
+    {
+        return;
+    }
+    spans.Build(items);
+    moving.clear();
+    for (size_t index = 0; index < items.size(); index++)
+    {
+        if (items[index]->Moves())
+        {
+            moving.push_back(index);
+        }
+    }
+    spansTaken = true;
+}
+
 const std::vector<size_t>& Game::ItemsNear(double from, double to)
 {
-    if (!spansTaken)
-    {
-        spans.Build(items);
-        spansTaken = true;
-    }
+    TakeIndex();
     spans.Find(from, to, near);
     return near;
 }

@@ -117,10 +117,14 @@ private:
     ItemSpans spans;
     bool spansTaken = false;
     std::vector<size_t> near;
+    /// The items that move, by list position; taken with the spans.
+    std::vector<size_t> moving;
     /// Collected things, drawn in every frame wherever they are, by list position.
     std::vector<size_t> drawnAlways;
     /// The items near a stretch of X, in list order.
     const std::vector<size_t>& ItemsNear(double from, double to);
+    /// Takes the spans and the moving items after a change of the list.
+    void TakeIndex();
 
     /// The pictures read by the level load under way, by file name.
     std::map<wxString, std::shared_ptr<wxImage>> pictures;

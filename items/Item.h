@@ -38,6 +38,9 @@ public:
     /// Whether the item must be drawn in every frame even where no one sees it: the effects of
     /// collected things advance at every draw.
     virtual bool DrawsWhenUnseen() { return false; }
+    /// Whether Update does anything: the world steps only the items that move, so that a long
+    /// level's still items cost nothing per frame. An item that overrides Update says yes.
+    virtual bool Moves() { return false; }
 
     Game* GetGame() const { return game; }
 

@@ -10,6 +10,7 @@ public:
 
     void XmlLoad(wxXmlNode* node) override;
     void Update(double elapsed) override;
+    bool Moves() override { return true; }
     void Accept(ItemVisitor* visitor) override;
 
     const Vector& GetMoveVelocity() const { return moveVelocity; }

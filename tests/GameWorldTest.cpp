@@ -6,6 +6,7 @@
 #include "player/BrambleKobold.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 namespace
 {
@@ -226,6 +227,32 @@ TEST_F(GameWorld, UpdateReachesEveryItemInOrder)
     }
     game.Update(0.25);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(GameWorld, UpdateMovesTheVillainsOfEveryLoadAndAddedItems)
+{
+    wxLogNull noPictures;
+    // Still items between the villains; the world steps only what moves.
+    game.LoadText("<level><items><villain x='70' y='500'/><wall x='300' y='500' height='64'/>"
+                  "<money x='400' y='500'/><villain x='900' y='500'/></items></level>");
+    auto probe = std::make_shared<ProbeItem>(&game, SolidPicture(1, 1, 0, 0, 0), Vector());
+    game.AddItem(probe);
+    // A villain stands for its first step, then rises.
+    game.Update(0.1);
+    game.Update(0.1);
+    const auto& items = game.Items();
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0]->GetPosition().Y(), 485);
+    EXPECT_EQ(items[1]->GetPosition().Y(), 500);
+    EXPECT_EQ(items[2]->GetPosition().Y(), 500);
+    EXPECT_EQ(items[3]->GetPosition().Y(), 485);
+    EXPECT_EQ(probe->updates, (std::vector<double>{0.1, 0.1}));
+
+    game.LoadText("<level><items><money x='1' y='1'/><villain x='5' y='600'/></items></level>");
+    game.Update(0.1);
+    game.Update(0.1);
+    ASSERT_EQ(game.Items().size(), 2u);
+    EXPECT_EQ(game.Items()[1]->GetPosition().Y(), 585);
 }
 
 TEST_F(GameWorld, UnreadableLevelIsReportedOnceAndKeepsTheLevel)

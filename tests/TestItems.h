@@ -24,6 +24,8 @@ public:
         }
     }
 
+    bool Moves() override { return true; }
+
     std::vector<double> updates;
     std::function<void()> onUpdate;
 };
