@@ -2,6 +2,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+namespace
+{
+/// The runs of columns that show something, from start to end (exclusive), along a band of
+/// rows; a gap stays inside a run while reading its pixels costs less than one more draw.
+std::vector<std::pair<int, int>> Runs(const std::vector<char>& shows, int rows, int drawCost)
+{
+    std::vector<std::pair<int, int>> runs;
+    const int width = static_cast<int>(shows.size());
+    int x = 0;
+    while (x < width)
+    {
+        if (!shows[x])
+        {
+            x++;
+            continue;
+        }
+        const int start = x;
+        int end = x;
+        while (x < width)
+        {
+            if (shows[x])
+            {
+                end = ++x;
+                continue;
+            }
+            int gap = x;
+            while (gap < width && !shows[gap])
+            {
+                gap++;
+            }
+            if (gap == width || static_cast<int64_t>(gap - x) * rows >= drawCost)
+            {
+                break;
+            }
+            x = gap;
+        }
+        runs.emplace_back(start, end);
+    }
+    return runs;
+}
+} // namespace
 
 void DropOpaqueAlpha(wxImage& picture)
 {
@@ -141,34 +184,10 @@ std::vector<ScaledPictures::Piece> ScaledPictures::Pieces(const wxImage& picture
             }
         }
         std::vector<wxRect> band;
-        int x = 0;
-        while (x < width)
+        for (const auto& run : Runs(shows, rows, DrawCostPixels))
         {
-            if (!shows[x])
-            {
-                x++;
-                continue;
-            }
-            const int start = x;
-            int end = x;
-            while (x < width)
-            {
-                if (shows[x])
-                {
-                    end = ++x;
-                    continue;
-                }
-                int gap = x;
-                while (gap < width && !shows[gap])
-                {
-                    gap++;
-                }
-                if (gap == width || static_cast<int64_t>(gap - x) * rows >= DrawCostPixels)
-                {
-                    break;
-                }
-                x = gap;
-            }
+            const int start = run.first;
+            const int end = run.second;
             auto above = std::find_if(growing.begin(), growing.end(),
                                       [&](const wxRect& part)
                                       { return part.x == start && part.width == end - start; });
