@@ -92,7 +92,7 @@ void Game::LoadStream(wxInputStream& stream)
     }
 
     items.clear();
-    spansTaken = false;
+    indexTaken = false;
     drawnAlways.clear();
     for (auto child = document.GetRoot()->GetChildren(); child != nullptr; child = child->GetNext())
     {
@@ -370,7 +370,7 @@ void Game::ResetLevel(std::shared_ptr<BrambleKobold> player)
 
 void Game::TakeIndex()
 {
-    if (spansTaken)
+    if (indexTaken)
     {
         return;
     }
@@ -383,7 +383,7 @@ void Game::TakeIndex()
             moving.push_back(index);
         }
     }
-    spansTaken = true;
+    indexTaken = true;
 }
 
 const std::vector<size_t>& Game::ItemsNear(double from, double to)

@@ -65,7 +65,7 @@ public:
     void AddItem(std::shared_ptr<Item> item)
     {
         items.push_back(std::move(item));
-        spansTaken = false;
+        indexTaken = false;
     }
 
     ItemDeclarations& GetItemDeclarations() { return itemDeclarations; }
@@ -113,9 +113,10 @@ private:
 
     std::vector<std::shared_ptr<Item>> items;
 
-    /// Where the items lie along X, taken after each load; which are near is asked each frame.
+    /// Where the items lie along X and which of them move, taken after each change of the list;
+    /// which are near is asked each frame.
     ItemSpans spans;
-    bool spansTaken = false;
+    bool indexTaken = false;
     std::vector<size_t> near;
     /// The items that move, by list position; taken with the spans.
     std::vector<size_t> moving;
